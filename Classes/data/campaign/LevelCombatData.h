@@ -3,13 +3,13 @@
 
 #include "data/campaign/CampaignCache.h"
 #include "data/campaign/FloorCombatData.h"
+#include "data/worldmap/TroopArmy.h"
 #include "engine/core/Object.h"
 
 #include <cstdint>
 #include <vector>
 
 class Reward;
-class TroopArmy;
 
 enum class CombatMode : int { Campaign = 0, Lair = 1 };
 
@@ -32,7 +32,7 @@ public:
     CombatMode getMode() const { return m_mode; }
     /// The army at the lair; null in the campaign.
     TroopArmy* getTroopArmy() const { return m_troopArmy; }
-    void setTroopArmy(TroopArmy* army);
+    void setTroopArmy(TroopArmy* army) { m_troopArmy = army; }
     /// Where the combat screen goes back to: the `Campaign`, or the lair's `WorldMapCoord`.
     Object* getUserObject() const { return m_userObject; }
     void setUserObject(Object* object) { m_userObject = object; }

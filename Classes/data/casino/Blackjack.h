@@ -2,12 +2,11 @@
 /// The game of blackjack in progress. The server deals and decides; this holds what it has shown so far.
 
 #include "data/casino/Poker.h"
+#include "data/player/Reward.h"
 #include "engine/core/Object.h"
 
 #include <cstdint>
 #include <vector>
-
-class Reward;
 
 /// The screens take any other value as a draw too.
 enum class BlackjackResult : int { Open = 0, Victory = 1, Draw = 2, Defeat = 3 };

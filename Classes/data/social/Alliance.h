@@ -1,13 +1,13 @@
 #pragma once
 /// An alliance as the client has seen it: an entry of a search or ranking, or the player's own with all its pages.
 
+#include "data/player/Player.h"
 #include "engine/core/Object.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-class Player;
 class Reward;
 class TroopArmy;
 class YkSocketBuffer;
@@ -78,7 +78,7 @@ public:
     std::vector<Ref<Player>>& getMemberArray() { return m_members; }
     Player* getMember(int64_t playerId) const;
     Player* getLeader() const { return m_leader; }
-    void setLeader(Player* leader);
+    void setLeader(Player* leader) { m_leader = leader; }
     /// The same objects as in the member list. The server counts the leader among them.
     std::vector<Ref<Player>>& getChancellorArray() { return m_chancellors; }
     bool isChancellor(int64_t playerId) const;

@@ -15,7 +15,7 @@ public:
 
     void decode(YkSocketBuffer* buffer);
 
-    Player* getPlayer() const { return m_sender; }
+    Player* getPlayer() const;
     const std::string& getText() const { return m_text; }
     /// The sender's nickname and the text, as the chat strip shows them.
     std::string getCompleteText() const;

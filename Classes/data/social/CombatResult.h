@@ -1,12 +1,12 @@
 #pragma once
 /// The report of a battle: where it was fought, and what each side fielded, lost and won.
 
+#include "data/player/Player.h"
 #include "engine/core/Object.h"
 
 #include <cstdint>
 #include <vector>
 
-class Player;
 class Reward;
 class YkSocketBuffer;
 

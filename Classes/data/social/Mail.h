@@ -1,16 +1,16 @@
 #pragma once
 /// A mail the server keeps for the player, and the three kinds that carry rewards or a report.
 
+#include "data/player/Player.h"
+#include "data/social/CombatResult.h"
 #include "data/social/MailUsage.h"
+#include "data/social/ReconResult.h"
 #include "engine/core/Object.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-class CombatResult;
-class Player;
-class ReconResult;
 class Reward;
 class YkSocketBuffer;
 

@@ -1,15 +1,15 @@
 #pragma once
 /// The report of a scout: the resources and the troops found on a cell.
 
+#include "data/player/Player.h"
+#include "data/troops/Troop.h"
 #include "engine/core/Object.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-class Player;
 class Reward;
-class Troop;
 class YkSocketBuffer;
 
 /// Troops of one kind that one player has sent.

@@ -1,6 +1,7 @@
 #pragma once
 /// An army as the army list, the war page and the wonder show it, and one slot of a rally.
 
+#include "data/player/Player.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Object.h"
 
@@ -8,7 +9,6 @@
 #include <string>
 
 class PendingOrderTroopMarch;
-class Player;
 class WorldMapItem;
 class YkSocketBuffer;
 

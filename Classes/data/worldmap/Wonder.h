@@ -1,14 +1,14 @@
 #pragma once
 /// The state of the wonder as the server reports it, and who holds one of its titles.
 
+#include "data/player/Player.h"
+#include "data/worldmap/WonderParam.h"
 #include "engine/core/Object.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
-class Player;
-class WonderTitle;
 class YkSocketBuffer;
 
 class WonderTitleData final : public Object {
@@ -17,7 +17,7 @@ public:
 
     /// Null while nobody holds the title.
     Player* getPlayer() const { return m_holder; }
-    void setPlayer(Player* holder);
+    void setPlayer(Player* holder) { m_holder = holder; }
     /// Null for an id that the wonder table does not know.
     WonderTitle* getWonderTitle() const { return m_title; }
 

@@ -1,14 +1,13 @@
 #pragma once
 /// One cell of the world map. The base class is vacant land; the five kinds are what can stand on it.
 
+#include "data/player/Player.h"
+#include "data/worldmap/MapLairCache.h"
 #include "engine/core/Object.h"
 
 #include <cstdint>
 #include <string>
 
-class MapLair;
-class MapLairLevel;
-class Player;
 class YkSocketBuffer;
 
 enum class MapItemType : int { Vacant = -1, City = 0, Resource = 1, Lair = 2, Camp = 3, Wonder = 4 };
@@ -66,7 +65,7 @@ public:
     std::string getName() const override;
     std::string getDisplayName() const override { return getName(); }
     Player* getPlayer() const override { return m_owner; }
-    void setPlayer(Player* owner);
+    void setPlayer(Player* owner) { m_owner = owner; }
 
     int64_t getAntiAttackTimeEnd() const { return m_antiAttackTimeEnd; }
     int64_t getAntiScoutTimeEnd() const { return m_antiScoutTimeEnd; }
