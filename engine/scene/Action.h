@@ -5,6 +5,11 @@
 
 class Node;
 
+/// Whether a sum of frame times has reached a span, forgiving what floats lose: ten times 0.01 is 0.1.
+inline bool hasReached(double elapsed, float span) {
+    return elapsed >= span - 1e-5;
+}
+
 /// A subclass reads its start values in `start` and shows its state in `update`. It may be started again after it ends.
 class Action : public Object {
 public:

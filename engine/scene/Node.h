@@ -180,6 +180,8 @@ public:
     virtual void onTouchMoved(const Touch& /*touch*/) {}
     virtual void onTouchEnded(const Touch& /*touch*/) {}
     virtual void onTouchCancelled(const Touch& /*touch*/) {}
+    /// The node has stopped listening, or left the stage: no end will come for the touches it holds.
+    virtual void onTouchesDropped() {}
     /// The wheel, as a drag by so many points. True when the node has used it.
     virtual bool onWheel(const Point& /*location*/, const Point& /*drag*/) { return false; }
 
@@ -196,6 +198,7 @@ private:
     void insertChild(Node* child);
     void eraseChild(Node* child);
     void updateTouchRegistration();
+    void dropTouches();
 
     // What every frame's traversal reads comes first.
     bool m_visible = true;
@@ -204,7 +207,7 @@ private:
     mutable Transform m_transform;
     std::vector<Ref<Node>> m_children;
     std::optional<Rect> m_clipRect;
-    Color m_color{255, 255, 255};
+    Color m_color;
     std::uint8_t m_opacity = 255;
 
     Point m_position;

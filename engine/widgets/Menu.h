@@ -23,12 +23,12 @@ public:
     void setOpacity(std::uint8_t opacity) override;
     void setColor(const Color& color) override;
 
-    void onExit() override;
     bool claimsTouchAt(const Point& location) const override;
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
     void onTouchCancelled(const Touch& touch) override;
+    void onTouchesDropped() override;
 
 protected:
     bool isTracking() const { return m_tracking; }
