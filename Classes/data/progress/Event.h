@@ -24,7 +24,7 @@ public:
     int64_t getParam() const { return m_param; }
     int64_t getSubParam() const { return m_subParam; }
     int64_t getDuration() const { return m_duration; }
-    LoginType getLoginType() const { return m_loginType; }
+    int getLoginType() const { return m_loginType; }
     Platform getPlatform() const { return m_platform; }
     const std::vector<Ref<Reward>>& getRewardArray() const { return m_rewards; }
     /// The global event that it belongs to, or null.
@@ -48,8 +48,8 @@ private:
     int64_t m_param = 0;
     int64_t m_subParam = 0;
     int64_t m_duration = 0;
-    LoginType m_loginType = LoginType::All;
-    Platform m_platform = Platform::All;
+    int m_loginType = LoginType::Any;
+    Platform m_platform = Platform::Any;
     std::vector<Ref<Reward>> m_rewards;
     const GlobalEvent* m_attachment = nullptr;
 };

@@ -10,7 +10,7 @@ public:
 
     bool init(const XmlElement& xml);
 
-    LoginType getLoginType() const { return m_loginType; }
+    int getLoginType() const { return m_loginType; }
     Platform getPlatform() const { return m_platform; }
     const std::string& getForumUrl() const { return m_forumUrl; }
     const std::string& getRateUrl() const { return m_rateUrl; }
@@ -27,8 +27,8 @@ public:
     int getVersionCode() const { return m_versionCode; }
 
 private:
-    LoginType m_loginType{};
-    Platform m_platform{};
+    int m_loginType = LoginType::Any;
+    Platform m_platform = Platform::Any;
     std::string m_forumUrl;
     std::string m_rateUrl;
     std::string m_shareUrl;
