@@ -1,0 +1,28 @@
+/// The frames of the loaded sprite sheets (".plist" files, see docs/engine-files.md), by frame name.
+#pragma once
+
+#include "engine/render/SpriteFrame.h"
+
+#include <map>
+#include <string>
+#include <unordered_map>
+
+
+class SpriteFrameCache {
+public:
+    static SpriteFrameCache& shared();
+
+    /// Adds the sheet's frames and loads its image. A missing or damaged sheet is logged and gives false.
+    bool addSheet(const std::string& fileName);
+    /// Sprites that show one of its frames keep it.
+    void removeSheet(const std::string& fileName) { m_sheets.erase(fileName); }
+
+    /// The frame or null; logs nothing.
+    SpriteFrame* find(const std::string& frameName) const;
+    /// As `find`, for a frame that ought to be there: its absence is logged.
+    SpriteFrame* require(const std::string& frameName) const;
+
+private:
+    using Sheet = std::unordered_map<std::string, Ref<SpriteFrame>>;
+    std::map<std::string, Sheet> m_sheets;
+};
