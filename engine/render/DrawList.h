@@ -32,6 +32,8 @@ public:
         Rect clip; ///< in world space
         int firstQuad;
         int quadCount;
+
+        bool operator==(const Batch&) const = default;
     };
 
     /// Empties the list, keeping its memory. `pixelsPerPoint` is the density at which the frame will be shown.

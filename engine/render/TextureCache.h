@@ -14,6 +14,8 @@ public:
     Texture* addImage(const std::string& fileName);
     /// The cached texture or null; loads and logs nothing.
     Texture* find(const std::string& fileName) const;
+    /// As `find`, for an image that ought to be loaded: its absence is logged.
+    Texture* require(const std::string& fileName) const;
     /// Sprites that show the texture keep it.
     void remove(const std::string& fileName) { m_textures.erase(fileName); }
     /// For when the graphics device may have lost its memory. Covers text and render textures too.

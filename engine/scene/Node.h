@@ -79,6 +79,8 @@ public:
     virtual std::uint8_t getOpacity() const { return m_opacity; }
     virtual void setColor(const Color& color) { m_color = color; }
     virtual Color getColor() const { return m_color; }
+    /// The colour with the opacity as its alpha: what the node draws with.
+    Color getTint() const { return {m_color.r, m_color.g, m_color.b, m_opacity}; }
 
     /// Limits the drawing of the node and its children to a rectangle in world space.
     void setClipRect(const std::optional<Rect>& rect) { m_clipRect = rect; }

@@ -1,0 +1,23 @@
+#include "engine/widgets/RenderTexture.h"
+
+RenderTexture* RenderTexture::create(const Size& size) {
+    auto* target = makeTemporary<RenderTexture>();
+    target->setContentSize(size);
+    return target;
+}
+
+void RenderTexture::render(const std::vector<Node*>& nodes) {
+    DrawList recording;
+    recording.reset(getContentSize());
+    for (Node* node : nodes) node->visit(recording, {});
+    setTexture(makeRef<Texture>(std::move(recording)));
+}
+
+std::vector<std::string> RenderTexture::getSourceImageNames() const {
+    std::vector<std::string> names;
+    if (const DrawList* recording = getTexture() ? getTexture()->getRecording() : nullptr) {
+        for (const DrawList::Batch& batch : recording->getBatches())
+            if (batch.texture) names.push_back(batch.texture->getName());
+    }
+    return names;
+}
