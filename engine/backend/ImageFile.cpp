@@ -59,8 +59,9 @@ Bitmap images::decode(const std::string& path) {
 }
 
 bool images::savePng(const Bitmap& bitmap, const std::string& path) {
-    const Surface view(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(bitmap.pixels.data()), bitmap.width,
-                                                          bitmap.height, 32, bitmap.width * 4, SDL_PIXELFORMAT_RGB888),
+    const Surface view(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(bitmap.pixels.data()),
+                                                          bitmap.width, bitmap.height, 32, bitmap.width * 4,
+                                                          SDL_PIXELFORMAT_RGB888),
                        SDL_FreeSurface);
     if (view && IMG_SavePNG(view.get(), path.c_str()) == 0) return true;
     logLine("cannot write %s: %s", path.c_str(), SDL_GetError());

@@ -103,7 +103,8 @@ ShapedText::ShapedText(const std::string& text, const TextStyle& style)
 
     const bool wraps = style.box.width > 0;
     const bool fixed = wraps && style.box.height > 0;
-    if (wraps) pango_layout_set_width(m_lines->layout, pango_units_from_double(std::min(style.box.width, kMaxWrapWidth)));
+    if (wraps)
+        pango_layout_set_width(m_lines->layout, pango_units_from_double(std::min(style.box.width, kMaxWrapWidth)));
     if (fixed)
         fitInto(style.box);
     else

@@ -75,7 +75,8 @@ private:
 } // namespace
 
 std::unique_ptr<AudioDevice> openSpeaker() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0
+        || Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) {
         logLine("no sound: %s", SDL_GetError());
         return nullptr;
     }

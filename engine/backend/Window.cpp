@@ -49,7 +49,8 @@ bool startVideo() {
 }
 
 /// The renderer must be an accelerated one, if only Mesa's: SDL's own software renderer lacks our blend modes.
-std::unique_ptr<Window> create(const std::string& title, Size frame, Size size, Uint32 windowFlags, Uint32 rendererFlags) {
+std::unique_ptr<Window> create(const std::string& title, Size frame, Size size, Uint32 windowFlags,
+                               Uint32 rendererFlags) {
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           toPixel(size.width), toPixel(size.height), windowFlags | SDL_WINDOW_OPENGL);
     if (!window) return cannotOpen(SDL_GetError());
@@ -146,9 +147,9 @@ void Window::drawBatches(const DrawList& list) {
         else
             SDL_SetRenderDrawBlendMode(getRenderer(), toSdl(batch.blend));
         const DrawList::Vertex& first = list.getVertices()[static_cast<std::size_t>(batch.firstQuad) * 4];
-        SDL_RenderGeometryRaw(getRenderer(), texture, &first.x, kStride, reinterpret_cast<const SDL_Color*>(&first.color),
-                              kStride, &first.u, kStride, batch.quadCount * 4, indicesFor(batch.quadCount),
-                              batch.quadCount * 6, sizeof(int));
+        SDL_RenderGeometryRaw(getRenderer(), texture, &first.x, kStride,
+                              reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.u, kStride,
+                              batch.quadCount * 4, indicesFor(batch.quadCount), batch.quadCount * 6, sizeof(int));
     }
     SDL_RenderSetClipRect(getRenderer(), nullptr);
 }
@@ -173,8 +174,8 @@ Window::Upload* Window::findUpload(const Texture& texture) const {
 
 SDL_Texture* Window::uploadPixels(const Bitmap& bitmap) {
     if (bitmap.empty()) return nullptr;
-    SDL_Texture* texture =
-        SDL_CreateTexture(getRenderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+    SDL_Texture* texture = SDL_CreateTexture(getRenderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                             bitmap.width, bitmap.height);
     if (!texture || SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(), bitmap.width * 4) != 0)
         logLine("cannot make a texture of %d x %d: %s", bitmap.width, bitmap.height, SDL_GetError());
     return texture;

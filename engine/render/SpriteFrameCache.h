@@ -7,7 +7,6 @@
 #include <string>
 #include <unordered_map>
 
-
 class SpriteFrameCache {
 public:
     static SpriteFrameCache& shared();

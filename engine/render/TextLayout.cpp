@@ -12,6 +12,7 @@ namespace {
 
 /// Transparent pixels around the glyphs, for hinting and for smooth edges when the label is scaled.
 constexpr float kMargin = 2;
+constexpr float kEnlargedFrom = 1.2f;
 
 /// The layouts that some label holds. Never destroyed, because labels may outlive any static.
 auto& layoutsInUse() {
@@ -61,19 +62,22 @@ bool TextLayout::isCutShort() const {
 void TextLayout::draw(DrawList& list, const Transform& toWorld, Color color) {
     if (m_shaped->getInk().isEmpty()) return;
     const float density = list.getPixelsPerPoint();
-    if (density != m_pixelsPerPoint) prepareTexture(density);
+    const bool enlarged = std::max(std::abs(toWorld.a), std::abs(toWorld.d)) > kEnlargedFrom;
+    Raster& raster = enlarged ? m_enlarged : m_plain;
+    if (const float wanted = enlarged ? 2 * density : density; raster.pixelsPerPoint != wanted)
+        raster = makeRaster(wanted);
 
     Transform placed = toWorld;
     if (placed.a == 1 && placed.d == 1 && placed.b == 0 && placed.c == 0) {
         // Pixel rows are counted from the top of the frame.
         const auto toWholePixel = [&](float points) { return std::round(points * density) / density - points; };
-        placed.tx += toWholePixel(placed.tx + m_textureBox.x);
-        placed.ty -= toWholePixel(list.getFrameSize().height - placed.ty - m_textureBox.top());
+        placed.tx += toWholePixel(placed.tx + raster.box.x);
+        placed.ty -= toWholePixel(list.getFrameSize().height - placed.ty - raster.box.top());
     }
-    list.addQuad(placed, m_textureBox, m_texture, {{}, m_texture->getContentSize()}, color);
+    list.addQuad(placed, raster.box, raster.texture, {{}, raster.texture->getContentSize()}, color);
 }
 
-void TextLayout::prepareTexture(float pixelsPerPoint) {
+TextLayout::Raster TextLayout::makeRaster(float pixelsPerPoint) const {
     const Rect& ink = m_shaped->getInk();
     const float largestScale = (kMaxTextureSide - 4 * kMargin) / std::max(ink.width, ink.height);
     if (largestScale < 1) logLine("a label of %.0f x %.0f is too large to draw sharply", ink.width, ink.height);
@@ -82,9 +86,9 @@ void TextLayout::prepareTexture(float pixelsPerPoint) {
     const Point corner{kMargin - std::floor(ink.x * scale), kMargin - std::floor(ink.y * scale)};
     const Size pixels{corner.x + std::ceil(ink.right() * scale) + kMargin,
                       corner.y + std::ceil((ink.y + ink.height) * scale) + kMargin};
-    m_texture = makeRef<Texture>("", pixels, [shaped = m_shaped, pixels, corner, scale] {
+    const auto texture = makeRef<Texture>("", pixels, [shaped = m_shaped, pixels, corner, scale] {
         return shaped->paint(static_cast<int>(pixels.width), static_cast<int>(pixels.height), corner, scale);
     });
-    m_textureBox = {{-corner.x / scale, getSize().height + (corner.y - pixels.height) / scale}, pixels * (1 / scale)};
-    m_pixelsPerPoint = pixelsPerPoint;
+    const Rect box{{-corner.x / scale, getSize().height + (corner.y - pixels.height) / scale}, pixels * (1 / scale)};
+    return {texture, box, pixelsPerPoint};
 }

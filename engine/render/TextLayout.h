@@ -40,11 +40,16 @@ public:
     void draw(DrawList& list, const Transform& toWorld, Color color);
 
 private:
-    void prepareTexture(float pixelsPerPoint);
+    struct Raster {
+        Ref<Texture> texture;
+        Rect box;                 ///< what the texture covers, y up
+        float pixelsPerPoint = 0; ///< the density that it was made for
+    };
+
+    Raster makeRaster(float pixelsPerPoint) const;
 
     std::string m_key;
     std::shared_ptr<const ShapedText> m_shaped;
-    Ref<Texture> m_texture;
-    Rect m_textureBox;          ///< what the texture covers, y up
-    float m_pixelsPerPoint = 0; ///< the density that the texture was made for
+    Raster m_plain;
+    Raster m_enlarged; ///< at twice the density, for labels under an ancestor that magnifies them
 };
