@@ -67,15 +67,19 @@ public:
         return nullptr;
     }
 
+    /// Appends this element as a record, unless it is incomplete.
+    template <class List>
+    bool appendTo(List& records) const {
+        using Record = std::remove_pointer_t<decltype(records.front().get())>;
+        const Ref<Record> record = toRecord<Record>();
+        if (record) records.push_back(record);
+        return static_cast<bool>(record);
+    }
+
     /// Appends a record for each child of that name, and stops at the first that is incomplete.
     template <class List>
     bool children(const char* name, List& records) const {
-        using Record = std::remove_pointer_t<decltype(records.front().get())>;
-        return forEachChild(name, [&](const XmlElement& child) {
-            const Ref<Record> record = child.toRecord<Record>();
-            if (record) records.push_back(record);
-            return static_cast<bool>(record);
-        });
+        return forEachChild(name, [&](const XmlElement& child) { return child.appendTo(records); });
     }
 
     /// Appends what `create` makes of each child of that name, and skips those of which it makes nothing.

@@ -41,6 +41,15 @@ public:
     void readInto(int64_t& field) { storeIfGood(field, readLongLong()); }
     void readInto(bool& field) { storeIfGood(field, readFlag()); }
     void readInto(std::string& field) { storeIfGood(field, readString()); }
+    template <class Enum>
+    requires std::is_enum_v<Enum>
+    void readInto(Enum& field) { storeIfGood(field, static_cast<Enum>(readInt())); }
+
+    /// Stores a value that has just been read, unless the reading failed.
+    template <class Value>
+    void storeIfGood(Value& field, Value value) const {
+        if (!m_isBad) field = std::move(value);
+    }
 
     /// Reads a count and calls `readEntry` that many times, or until the buffer is bad.
     void readList(auto&& readEntry) {
@@ -60,11 +69,6 @@ private:
     void writeBigEndian(Integer value);
     template <class Integer>
     Integer readBigEndian();
-
-    template <class Value>
-    void storeIfGood(Value& field, Value value) const {
-        if (!m_isBad) field = std::move(value);
-    }
 
     std::string m_bytes;
     size_t m_readPosition = 0;

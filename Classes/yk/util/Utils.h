@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "engine/core/Random.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -93,6 +94,22 @@ T* getById(const std::vector<Ref<T>>& array, auto id) {
 template <class T>
 T elementOrZero(const std::vector<T>& list, int64_t index) {
     return index >= 0 && index < std::ssize(list) ? list[static_cast<size_t>(index)] : T{};
+}
+
+/// A uniformly chosen element; 0, null or empty if there is none.
+template <class T>
+T randomElement(const std::vector<T>& list) {
+    return elementOrZero(list, randomBelow(static_cast<int>(list.size())));
+}
+
+/// The same, taken out of the list, whose order changes.
+template <class T>
+T takeRandomElement(std::vector<T>& list) {
+    if (list.empty()) return T{};
+    std::swap(list[static_cast<size_t>(randomBelow(static_cast<int>(list.size())))], list.back());
+    T taken = std::move(list.back());
+    list.pop_back();
+    return taken;
 }
 
 } // namespace Utils
