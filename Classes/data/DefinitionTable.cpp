@@ -1,12 +1,9 @@
 #include "data/DefinitionTable.h"
 
-#include "yk/util/Utils.h"
-
 bool DefinitionFile::load() {
-    const auto text = Utils::getFileData(m_fileName);
     const auto replaceContents = [this](const XmlElement& root) {
         unload();
         return read(root);
     };
-    return (text && XmlElement::parse(*text, replaceContents)) || failedToInit(m_label);
+    return XmlElement::parseFile(m_fileName, replaceContents) || failedToInit(m_label);
 }

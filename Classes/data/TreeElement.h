@@ -23,7 +23,7 @@ public:
     /// Null, after a log line, for a missing or unknown type or an incomplete element.
     template <class Box>
     static Ref<TreeElement> createFromXML(const XmlElement& xml) {
-        return createFromXML(xml, Box::kSchema, [] { return Ref<TreeElement>(makeRef<Box>()); });
+        return create(xml, Box::kSchema, [] { return Ref<TreeElement>(makeRef<Box>()); });
     }
 
     TreeElementType getType() const { return m_type; }
@@ -34,7 +34,7 @@ protected:
     virtual bool init(const XmlElement& xml, const TreeSchema& schema);
 
 private:
-    static Ref<TreeElement> createFromXML(const XmlElement& xml, const TreeSchema& schema,
+    static Ref<TreeElement> create(const XmlElement& xml, const TreeSchema& schema,
                                           Ref<TreeElement> (*createBox)());
 
     TreeElementType m_type;

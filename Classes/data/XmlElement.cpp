@@ -38,6 +38,11 @@ bool XmlElement::parse(const std::string& text, const Reader& readRoot) {
     return !document.Error() && document.RootElement() && readRoot(XmlElement(*document.RootElement()));
 }
 
+bool XmlElement::parseFile(const std::string& fileName, const Reader& readRoot) {
+    const auto text = Utils::getFileData(fileName);
+    return text && parse(*text, readRoot);
+}
+
 std::string_view XmlElement::name() const {
     return m_element.Value();
 }
@@ -79,6 +84,10 @@ bool XmlElement::require(const char* name, std::vector<int32_t>& field) const {
 }
 
 bool XmlElement::require(const char* name, std::vector<int64_t>& field) const {
+    return readNumbers(attribute(name), field);
+}
+
+bool XmlElement::require(const char* name, std::vector<float>& field) const {
     return readNumbers(attribute(name), field);
 }
 

@@ -24,6 +24,8 @@ public:
 
     /// Hands the root element to `readRoot`. False if the text is no XML document or `readRoot` says so.
     static bool parse(const std::string& text, const Reader& readRoot);
+    /// The same for a file found along the search paths. False as well if there is none.
+    static bool parseFile(const std::string& fileName, const Reader& readRoot);
 
     std::string_view name() const;
     /// The text between the tags.
@@ -40,6 +42,17 @@ public:
     /// Numbers between commas; a piece that holds none is 0.
     bool require(const char* name, std::vector<int32_t>& field) const;
     bool require(const char* name, std::vector<int64_t>& field) const;
+    bool require(const char* name, std::vector<float>& field) const;
+
+    /// An enumeration that the file gives by its number.
+    template <class Enum>
+        requires std::is_enum_v<Enum>
+    bool require(const char* name, Enum& field) const {
+        auto number = static_cast<int32_t>(field);
+        const bool isPresent = require(name, number);
+        field = static_cast<Enum>(number);
+        return isPresent;
+    }
 
     /// Stores what `convert` makes of the attribute's text: a kind for its name, a text for its key.
     template <class Field>
@@ -76,9 +89,16 @@ public:
         return static_cast<bool>(record);
     }
 
-    /// Appends a record for each child of that name, and stops at the first that is incomplete.
+    /// Appends this element as a record, unless it is incomplete.
     template <class List>
-    bool children(const char* name, List& records) const {
+    bool appendTo(List& records) const {
+        const auto record = toRecord<std::remove_pointer_t<decltype(records.front().get())>>();
+        if (record) records.push_back(record);
+        return static_cast<bool>(record);
+    }
+
+    /// Appends a record for each child of that name, and stops at the first that is incomplete.
+    bool children(const char* name, auto& records) const {
         return forEachChild(name, [&](const XmlElement& child) { return child.appendTo(records); });
     }
 

@@ -141,3 +141,6 @@ private:
     Ref<Building> m_building;
     int m_level;
 };
+
+/// The level of the signed-in player's building; 0 without a record of it, or without a player.
+int ownBuildingLevel(BuildingId id);

@@ -58,3 +58,6 @@ private:
     Ref<Research> m_research;
     int m_level;
 };
+
+/// The level of the signed-in player's research; 0 without a record of it, or without a player.
+int ownResearchLevel(int researchId);
