@@ -6,6 +6,11 @@
 /// The whole of which bonuses and chances are a share.
 constexpr int kPerMille = 1000;
 
+/// For texts that show a per-mille value as "12.5%".
+constexpr double toPercent(int64_t perMille) {
+    return static_cast<double>(perMille) / 10;
+}
+
 /// `value` within ±2^60: far beyond any real one, yet low enough that a few can be added without further care.
 int64_t saturated(int64_t value);
 int64_t saturatedSum(int64_t a, int64_t b);

@@ -2,8 +2,7 @@
 
 #include "engine/core/Log.h"
 
-Ref<TreeElement> TreeElement::create(const XmlElement& xml, const TreeSchema& schema,
-                                            Ref<TreeElement> (*createBox)()) {
+Ref<TreeElement> TreeElement::create(const XmlElement& xml, const TreeSchema& schema, Ref<TreeElement> (*createBox)()) {
     const auto type = xml.attribute("type");
     Ref<TreeElement> element;
     if (!type)

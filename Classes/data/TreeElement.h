@@ -34,8 +34,7 @@ protected:
     virtual bool init(const XmlElement& xml, const TreeSchema& schema);
 
 private:
-    static Ref<TreeElement> create(const XmlElement& xml, const TreeSchema& schema,
-                                          Ref<TreeElement> (*createBox)());
+    static Ref<TreeElement> create(const XmlElement& xml, const TreeSchema& schema, Ref<TreeElement> (*createBox)());
 
     TreeElementType m_type;
     float m_posX = 0;

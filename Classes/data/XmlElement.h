@@ -46,7 +46,7 @@ public:
 
     /// An enumeration that the file gives by its number.
     template <class Enum>
-        requires std::is_enum_v<Enum>
+    requires std::is_enum_v<Enum>
     bool require(const char* name, Enum& field) const {
         auto number = static_cast<int32_t>(field);
         const bool isPresent = require(name, number);
@@ -85,14 +85,6 @@ public:
     bool appendTo(List& records) const {
         using Record = std::remove_pointer_t<decltype(records.front().get())>;
         const Ref<Record> record = toRecord<Record>();
-        if (record) records.push_back(record);
-        return static_cast<bool>(record);
-    }
-
-    /// Appends this element as a record, unless it is incomplete.
-    template <class List>
-    bool appendTo(List& records) const {
-        const auto record = toRecord<std::remove_pointer_t<decltype(records.front().get())>>();
         if (record) records.push_back(record);
         return static_cast<bool>(record);
     }

@@ -26,10 +26,10 @@ bool Building::init(const XmlElement& xml) {
     return xml.require("id", m_id) && xml.require("pos_x", m_posX) && xml.require("pos_y", m_posY)
            && xml.require("name_pos_y", m_namePosY) && xml.require("not_build_name_pos_y", m_notBuildNamePosY)
            && xml.require("not_build_image_pos_y", m_notBuildImagePosY) && xml.require("z_order", m_zOrder)
-           && xml.require("name_res_id", m_name, StringResCache::getTextByResName)
-           && xml.require("image", m_imageName) && xml.require("name_image", m_nameImageName)
-           && xml.require("shadow_image", m_shadowImageName) && xml.require("not_build_image", m_notBuildImageName)
-           && xml.require("not_build_height", m_notBuildHeight) && xml.require("unlock_level", m_unlockLevel)
+           && xml.require("name_res_id", m_name, StringResCache::getTextByResName) && xml.require("image", m_imageName)
+           && xml.require("name_image", m_nameImageName) && xml.require("shadow_image", m_shadowImageName)
+           && xml.require("not_build_image", m_notBuildImageName) && xml.require("not_build_height", m_notBuildHeight)
+           && xml.require("unlock_level", m_unlockLevel)
            && xml.children("gfx_effect_param", m_decorations, GfxEffectParam::createFromXml)
            && xml.children("building_level", m_levels);
 }

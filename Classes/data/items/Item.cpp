@@ -59,7 +59,8 @@ bool Item::init(const XmlElement& xml) {
 
 bool Item::readParam(const XmlElement& xml) {
     if (m_type != ItemType::Effect && m_type != ItemType::Gem) return xml.require("param", m_param);
-    return xml.require("param", m_param, [](std::string_view name) { return static_cast<int>(Effect::str2Type(name)); });
+    return xml.require("param", m_param,
+                       [](std::string_view name) { return static_cast<int>(Effect::str2Type(name)); });
 }
 
 std::string Item::getDescription() const {

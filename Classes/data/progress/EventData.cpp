@@ -21,8 +21,9 @@ Ref<EventData> readEntry(YkSocketBuffer* buffer) {
 /// The entries that the server does not send: the current global event and the notes.
 void appendAnnouncements(std::vector<Ref<EventData>>& list) {
     const EventCache* table = EventCache::getInstance();
-    const GlobalEvent* current = Utils::findFirst(
-        table->getGlobalEventArray(), [](const GlobalEvent* global) { return global->getEvent() && global->isAppear(); });
+    const GlobalEvent* current = Utils::findFirst(table->getGlobalEventArray(), [](const GlobalEvent* global) {
+        return global->getEvent() && global->isAppear();
+    });
     if (current) list.push_back(makeRef<EventData>(current->getEvent()));
     for (Event* event : table->getEventArray())
         if (event->getType() == EventType::Note) list.push_back(makeRef<EventData>(event));

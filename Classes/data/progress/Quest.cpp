@@ -62,7 +62,8 @@ std::string describeBuildingQuest(BuildingId id, int64_t level) {
 
 std::string describeResearchQuest(int id, int64_t level) {
     const Research* research = ResearchCache::getInstance()->getResearch(id);
-    if (research && research->getLevelArray().size() == 1) return tr("quest_research_single_level", research->getName());
+    if (research && research->getLevelArray().size() == 1)
+        return tr("quest_research_single_level", research->getName());
     return tr("quest_research", nameOf(research), level);
 }
 
@@ -133,7 +134,8 @@ QuestGroup::~QuestGroup() {
 }
 
 bool QuestGroup::init(const XmlElement& xml) {
-    if (!xml.require("type", m_type, str2Type) || !xml.require("image", m_imageName) || !xml.children("quest", m_quests))
+    if (!xml.require("type", m_type, str2Type) || !xml.require("image", m_imageName)
+        || !xml.children("quest", m_quests))
         return false;
     for (Quest* quest : m_quests.all()) quest->setQuestGroup(this);
     return true;

@@ -96,6 +96,12 @@ T elementOrZero(const std::vector<T>& list, int64_t index) {
     return index >= 0 && index < std::ssize(list) ? list[static_cast<size_t>(index)] : T{};
 }
 
+/// The same for a list by level, tier or day, which count from 1.
+template <class T>
+T entryNumbered(const std::vector<T>& list, int number) {
+    return elementOrZero(list, int64_t{number} - 1);
+}
+
 /// A uniformly chosen element; 0, null or empty if there is none.
 template <class T>
 T randomElement(const std::vector<T>& list) {
