@@ -53,7 +53,7 @@ public:
 private:
     enum class TemporaryArmor { None, Held, Broken };
 
-    int64_t changeTemporaryPower(int64_t delta);
+    void changeTemporaryPower(int64_t delta);
 
     Ref<CampaignEnemy> m_enemy;
     std::vector<Ref<CampaignEnemySkillData>> m_skills;

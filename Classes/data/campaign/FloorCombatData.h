@@ -19,7 +19,8 @@ public:
     /// A floor of covered, empty slots.
     FloorCombatData();
 
-    /// Reads the floor and places its contents. What finds no room is read and left out.
+    /// Reads the floor and places its contents around the arrival slot, which must lie in the grid. What finds no room
+    /// is read and left out.
     void decode(YkSocketBuffer* buffer, const LevelCombatData& run, int arrivalRow, int arrivalColumn,
                 bool isLastFloor);
 
@@ -86,7 +87,7 @@ public:
 
 private:
     void placeEnemiesAndStair(DropType stair);
-    bool placeDrop(DropType type, Object* payload);
+    void placeDrop(LevelSlot* slot, DropType type, Object* payload = nullptr);
     void applyPlayerSkills(const LevelCombatData& run);
     std::vector<CampaignEnemySkillData*> getCurses(EnemySkillId id) const;
 

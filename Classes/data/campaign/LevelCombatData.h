@@ -53,10 +53,10 @@ public:
     /// Morale stops at its maximum but may fall below 0.
     void changeMorale(int64_t delta);
     int getMana() const { return m_mana; }
-    void changeMana(int delta) { m_mana += delta; }
+    void changeMana(int delta);
     /// The share of an enemy's power that a strike takes, per mille.
     int getAttackEfficiency() const { return m_attackEfficiency; }
-    void changeAttackEfficiency(int delta) { m_attackEfficiency += delta; }
+    void changeAttackEfficiency(int delta);
 
     const std::vector<Ref<CampaignSkillData>>& getCampaignSkillDataArray() const { return m_skills; }
     /// Null when the player lacks the skill.

@@ -11,8 +11,7 @@ public:
     static constexpr const char* kLabel = "Account";
 
     Account() = default;
-    Account(int id, int serverId, std::string username)
-        : m_id(id), m_serverId(serverId), m_username(std::move(username)) {}
+    Account(int id, std::string username) : m_id(id), m_username(std::move(username)) {}
 
     bool init(const XmlElement& xml);
     /// Writes the attributes. False if the password could not be protected.
@@ -86,7 +85,7 @@ public:
 private:
     bool read(const XmlElement& root) override;
     int getNextId() const;
-    int getSavedCurrentId() const;
+    std::vector<Ref<Account>> getAllAccounts() const;
 
     std::vector<Ref<Account>> m_accounts;
     Ref<Account> m_current;

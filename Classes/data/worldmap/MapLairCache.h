@@ -31,7 +31,7 @@ private:
 
 class MapLairLevel final : public Object {
 public:
-    static constexpr const char* kLabel = "MapLair";
+    static constexpr const char* kLabel = "MapLairLevel";
 
     bool init(const XmlElement& xml) { return xml.require("id", m_id) && xml.require("stamina", m_stamina); }
 
