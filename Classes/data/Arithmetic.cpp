@@ -14,6 +14,10 @@ int64_t saturated(int64_t value) {
     return std::clamp(value, -kLimit, kLimit);
 }
 
+int saturatedInt(int64_t value) {
+    return static_cast<int>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
+}
+
 int64_t saturatedSum(int64_t a, int64_t b) {
     return saturated(saturated(a) + saturated(b));
 }

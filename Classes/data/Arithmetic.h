@@ -11,8 +11,15 @@ constexpr double toPercent(int64_t perMille) {
     return static_cast<double>(perMille) / 10;
 }
 
+/// For texts that show a per-mille value as "12%".
+constexpr int wholePercent(int perMille) {
+    return perMille / 10;
+}
+
 /// `value` within ±2^60: far beyond any real one, yet low enough that a few can be added without further care.
 int64_t saturated(int64_t value);
+/// `value` within the range of an int.
+int saturatedInt(int64_t value);
 int64_t saturatedSum(int64_t a, int64_t b);
 int64_t saturatedProduct(int64_t a, int64_t b);
 /// value × factor / divisor, truncated toward zero; 0 when the divisor is 0.

@@ -136,7 +136,7 @@ void Alliance::decodeRandomEvent(YkSocketBuffer* buffer) {
 int64_t Alliance::getExpMax() const {
     const GameData* game = GameData::getInstance();
     if (m_level == game->getAllianceLevelMax()) return -1;
-    return Utils::elementOrZero(game->getAllianceExpMax(), int64_t{m_level} - 1);
+    return Utils::entryNumbered(game->getAllianceExpMax(), m_level);
 }
 
 int Alliance::getMemberMax() const {
@@ -145,7 +145,7 @@ int Alliance::getMemberMax() const {
 }
 
 int64_t Alliance::getGiftExpMax() const {
-    return Utils::elementOrZero(GameData::getInstance()->getAllianceGiftExpMax(), int64_t{m_giftLevel} - 1);
+    return Utils::entryNumbered(GameData::getInstance()->getAllianceGiftExpMax(), m_giftLevel);
 }
 
 Player* Alliance::getMember(int64_t playerId) const {
