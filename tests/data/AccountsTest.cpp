@@ -18,11 +18,13 @@ protected:
 
     static std::string entry(int id, int serverId, const std::string& name) {
         return "<account id='" + std::to_string(id) + "' server_id='" + std::to_string(serverId) + "' username='" + name
-             + "' password='secret-" + name + "' facebook_id='' is_game_rated='0' is_game_shared='1' feature_shown_tips='5,x'/>";
+               + "' password='secret-" + name
+               + "' facebook_id='' is_game_rated='0' is_game_shared='1' feature_shown_tips='5,x'/>";
     }
 
     bool loadFile(int currentId, const std::string& entries) {
-        sandbox::writeDataFile("accounts.xml", "<accounts current_acount_id='" + std::to_string(currentId) + "'>" + entries + "</accounts>");
+        sandbox::writeDataFile("accounts.xml", "<accounts current_acount_id='" + std::to_string(currentId) + "'>"
+                                                   + entries + "</accounts>");
         return accounts.load();
     }
 
@@ -37,7 +39,8 @@ protected:
     std::vector<std::string> listed() const {
         std::vector<std::string> lines;
         for (const Account* account : accounts.getAccountArray())
-            lines.push_back(std::to_string(account->getID()) + " " + account->getUsername() + " " + account->getPassword());
+            lines.push_back(std::to_string(account->getID()) + " " + account->getUsername() + " "
+                            + account->getPassword());
         return lines;
     }
 
@@ -105,7 +108,9 @@ TEST_F(Accounts, ADamagedEntryCostsNoOtherAccount) {
 }
 
 TEST_F(Accounts, AnAccountIsDroppedOnlyWhenItsServerIsKnownToBeGone) {
-    sandbox::writeDataFile("server_list.xml", "<list><server_info id='1' name='A' ip='::1' port='1' recommend_type='new'/><server_info id='2'/></list>");
+    sandbox::writeDataFile(
+        "server_list.xml",
+        "<list><server_info id='1' name='A' ip='::1' port='1' recommend_type='new'/><server_info id='2'/></list>");
     ASSERT_FALSE(ServerInfoCache::getInstance()->load());
     loadFile(5, entry(1, 1, "ann") + entry(5, 2, "bob") + entry(6, 77, "cy"));
     EXPECT_THAT(listed(), ElementsAre("1 ann secret-ann"));

@@ -1,5 +1,5 @@
-#include "RecordSamples.h"
 #include "data/social/Alliance.h"
+#include "RecordSamples.h"
 #include "data/worldmap/TroopArmy.h"
 
 namespace {
@@ -83,8 +83,11 @@ TEST_F(Alliances, TheCountsBecomeThePlayersBadgeUnlessTheyAreCut) {
 }
 
 TEST_F(Alliances, OnlyUnclaimedGiftsAreListed) {
-    const auto gift = [](int id, bool isClaimed) { return Wire().i32(id).str("Ann").i32({2, 3}).i64(1000).i32(isClaimed); };
-    decodeAll(alliance, &Alliance::decodeGift, Wire().i32(2).i64(10).i32(3).add(gift(1, false)).add(gift(2, true)).add(gift(3, false)));
+    const auto gift = [](int id, bool isClaimed) {
+        return Wire().i32(id).str("Ann").i32({2, 3}).i64(1000).i32(isClaimed);
+    };
+    decodeAll(alliance, &Alliance::decodeGift,
+              Wire().i32(2).i64(10).i32(3).add(gift(1, false)).add(gift(2, true)).add(gift(3, false)));
     ASSERT_EQ(alliance->getGiftArray().size(), 2u);
     EXPECT_EQ(alliance->getGiftArray()[1]->getId(), 3);
     EXPECT_EQ(alliance->getGiftArray()[1]->getName(), "FineGift Level:3");
@@ -93,7 +96,8 @@ TEST_F(Alliances, OnlyUnclaimedGiftsAreListed) {
 
 TEST_F(Alliances, TheWarPageListsTheWonderThenDefenceThenAttack) {
     const Wire army = Wire().i32({0, 50, 4, 0}).add(march(1, 3, 2));
-    decodeAll(alliance, &Alliance::decodeWar, Wire().i32({1, 1}).add(army).i32(1).add(summary(5, "Eve")).i32(1).add(army));
+    decodeAll(alliance, &Alliance::decodeWar,
+              Wire().i32({1, 1}).add(army).i32(1).add(summary(5, "Eve")).i32(1).add(army));
     const auto& rallies = alliance->getRallyArray();
     ASSERT_EQ(rallies.size(), 3u);
     EXPECT_EQ(rallies[0]->getStatus(), ArmyStatus::DefendingWonder);

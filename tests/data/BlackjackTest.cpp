@@ -13,8 +13,8 @@ std::vector<Ref<Poker>> hand(const std::vector<int>& numbers) {
 }
 
 TEST(Blackjack, AcesAreLoweredOnlyAsFarAsNeeded) {
-    const std::pair<std::vector<int>, int> cases[] = {
-        {{1, 13}, 21}, {{1, 1, 9}, 21}, {{1, 1, 1}, 13}, {{10, 9, 1}, 20}, {{13, 13, 12}, 30}, {{}, 0}};
+    const std::pair<std::vector<int>, int> cases[] = {{{1, 13}, 21},    {{1, 1, 9}, 21},    {{1, 1, 1}, 13},
+                                                      {{10, 9, 1}, 20}, {{13, 13, 12}, 30}, {{}, 0}};
     for (const auto& [numbers, total] : cases) EXPECT_EQ(Poker::getTotalNumber(hand(numbers)), total);
     for (const auto& [lastIndex, total] : {std::pair{-1, 0}, {1, 16}, {9, 15}})
         EXPECT_EQ(Poker::getTotalNumber(hand({1, 5, 9}), lastIndex), total);

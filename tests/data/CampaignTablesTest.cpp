@@ -25,7 +25,8 @@ TEST(CampaignProgress, ADetailHasOneRecordForEachLevelOfTheTable) {
 
     std::vector<RewardKey> drops;
     for (const auto& reward : last->getMayDropRewardArray()) drops.push_back(*RewardKey::of(*reward));
-    EXPECT_THAT(drops, ElementsAre(RewardKey{RewardType::GearCraft, 23}, RewardKey{RewardType::Item, 600}, RewardKey{RewardType::Item, 700}));
+    EXPECT_THAT(drops, ElementsAre(RewardKey{RewardType::GearCraft, 23}, RewardKey{RewardType::Item, 600},
+                                   RewardKey{RewardType::Item, 700}));
 
     for (const auto& [claimed, stars] : {std::pair{-5, 6}, {-1, 6}, {0, 12}, {1, 18}, {2, 18}, {9, 18}}) {
         progress->setRewardProgress(claimed);
@@ -75,22 +76,28 @@ TEST(CampaignTables, DescriptionsShowSharesInPerCentAndCountsAsTheyAre) {
         const char* shown;
     };
     const Case cases[] = {
-        {false, 9, 1, 1, "20 15"}, {false, 8, 1, 1, "20 150"}, {false, 3, 1, 0, "20 %d"}, {false, 1, 0, 1, "15 %d"},
-        {false, 14, 0, 1, "150 %d"}, {false, 2, 0, 0, "%d %d"}, {true, 8, 1, 1, "20 15"}, {true, 3, 1, 1, "150 %d"},
-        {true, 21, 0, 0, "150 %d"}, {true, 17, 0, 1, "20 %d"},
+        {false, 9, 1, 1, "20 15"},   {false, 8, 1, 1, "20 150"}, {false, 3, 1, 0, "20 %d"}, {false, 1, 0, 1, "15 %d"},
+        {false, 14, 0, 1, "150 %d"}, {false, 2, 0, 0, "%d %d"},  {true, 8, 1, 1, "20 15"},  {true, 3, 1, 1, "150 %d"},
+        {true, 21, 0, 0, "150 %d"},  {true, 17, 0, 1, "20 %d"},
     };
     std::string xml;
     for (const Case& skill : cases)
         xml += strFormat("<%s id='%d' name_res_id='text' image='' thumbnail='' description_res_id='text' param='150' "
                          "chance='20' show_chance='%d' show_param='%d'/>",
-                         skill.isEnemy ? "campaign_enemy_skill" : "campaign_skill", skill.id, skill.showChance, skill.showParam);
+                         skill.isEnemy ? "campaign_enemy_skill" : "campaign_skill", skill.id, skill.showChance,
+                         skill.showParam);
     sandbox::writeDataFile("campaign_skill.xml", "<skills>" + xml + "</skills>");
-    loadTablesWithTexts({{"text", "%d %d"}, {"scroll_0_description", "%d"}, {"scroll_1_description", "%d"}, {"scroll_3_description", "%d"}});
+    loadTablesWithTexts({{"text", "%d %d"},
+                         {"scroll_0_description", "%d"},
+                         {"scroll_1_description", "%d"},
+                         {"scroll_3_description", "%d"}});
 
     const CampaignSkillCache* skills = CampaignSkillCache::getInstance();
     for (const Case& skill : cases)
         EXPECT_EQ(skill.isEnemy ? skills->getEnemySkill(EnemySkillId{skill.id})->getFinalDescription()
-                                : skills->getSkill(skill.id)->getFinalDescription(), skill.shown) << skill.id;
+                                : skills->getSkill(skill.id)->getFinalDescription(),
+                  skill.shown)
+            << skill.id;
     for (const auto& [id, shown] : {std::pair{0, "30"}, {1, "15"}, {3, "150"}, {99, ""}})
         EXPECT_EQ(decoded<ScrollData>(Wire().i32({id, 150, 300}))->getDescription(), shown);
 }

@@ -1,6 +1,6 @@
+#include "data/social/Chat.h"
 #include "RecordSamples.h"
 #include "data/settings/Profile.h"
-#include "data/social/Chat.h"
 #include "data/text/BanWordCache.h"
 #include "data/text/RandomNameCache.h"
 
@@ -19,8 +19,10 @@ TEST(BanWords, AsciiPiecesAreMaskedOnlyWholeAndOthersAnywhere) {
     EXPECT_FALSE(words->load());
 
     const std::pair<std::string, std::string> cases[] = {
-        {"abc ab", "*** **"}, {"abcd xabc ABC", "abcd xabc ABC"}, {" a  ab ", " a  ** "}, {"你笨吗", "你***吗"},
-        {"好abcd", "好***d"}, {"*ab", "*ab"}, {"late", "late"}, {"", ""},
+        {"abc ab", "*** **"},   {"abcd xabc ABC", "abcd xabc ABC"},
+        {" a  ab ", " a  ** "}, {"你笨吗", "你***吗"},
+        {"好abcd", "好***d"},   {"*ab", "*ab"},
+        {"late", "late"},       {"", ""},
     };
     for (const auto& [typed, shown] : cases) {
         EXPECT_EQ(words->pacifyText(typed), shown);

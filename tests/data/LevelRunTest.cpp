@@ -29,7 +29,8 @@ Wire floorRecord(int enemies, int each = 1) {
     return wire;
 }
 
-Wire runRecord(const std::vector<Wire>& floors, const std::vector<Wire>& rewards = {}, const std::vector<Skill>& skills = {}) {
+Wire runRecord(const std::vector<Wire>& floors, const std::vector<Wire>& rewards = {},
+               const std::vector<Skill>& skills = {}) {
     Wire wire = Wire().i32({500, 1, 100, 200, 3, kScrollCost, 300}).i64(1000).i64(5000).i32(4).add(skillList(skills));
     for (const std::vector<Wire>& list : {rewards, floors}) {
         wire.i32(std::ssize(list));
@@ -55,7 +56,8 @@ std::vector<LevelSlotDrop*> dropsOf(const LevelCombatData* run, DropType type) {
 
 std::vector<int64_t> hiddenAmounts(const LevelCombatData* run) {
     std::vector<int64_t> amounts;
-    for (const LevelSlotDrop* drop : dropsOf(run, DropType::HiddenReward)) amounts.push_back(drop->getReward()->getDisplayAmount());
+    for (const LevelSlotDrop* drop : dropsOf(run, DropType::HiddenReward))
+        amounts.push_back(drop->getReward()->getDisplayAmount());
     std::ranges::sort(amounts);
     return amounts;
 }
@@ -66,7 +68,8 @@ protected:
 };
 
 TEST_F(LevelRun, EveryFloorStartsWhereTheLastEndedAndHidesItsStairUnderAnEnemy) {
-    const Wire record = runRecord({floorRecord(1), floorRecord(6), floorRecord(13)}, {resourceReward(Status::Food, 1000)});
+    const Wire record =
+        runRecord({floorRecord(1), floorRecord(6), floorRecord(13)}, {resourceReward(Status::Food, 1000)});
     for (int seed = 1; seed <= 25; ++seed) {
         SCOPED_TRACE(seed);
         pinRandomSeed(seed);
@@ -76,7 +79,8 @@ TEST_F(LevelRun, EveryFloorStartsWhereTheLastEndedAndHidesItsStairUnderAnEnemy) 
             const LevelSlot* arrival = floor->getDownstairLevelSlot();
             const LevelSlot* stair = floor->getUpstairLevelSlot();
             EXPECT_EQ(arrival->getCampaignEnemyData(), nullptr);
-            EXPECT_TRUE(!previousStair || arrival == floor->getSlot(previousStair->getRow(), previousStair->getColumn()));
+            EXPECT_TRUE(!previousStair
+                        || arrival == floor->getSlot(previousStair->getRow(), previousStair->getColumn()));
             ASSERT_NE(stair->getCampaignEnemyData(), nullptr);
             EXPECT_EQ(floor->getEnemySlotArray().size(), floor->getCampaignEnemyDataArray().size());
             EXPECT_EQ(stair->getCampaignEnemyData()->isBoss(), stair->hasDrop(DropType::TopStair));
@@ -97,8 +101,9 @@ TEST_F(LevelRun, EveryFloorStartsWhereTheLastEndedAndHidesItsStairUnderAnEnemy) 
 TEST_F(LevelRun, RewardsAreCutOnlyInTheCampaignAndOnlyWhereTheLevelSaysSo) {
     const Wire gear = Wire().i32({4, 11, 1, -1});
     const Wire unknownItem = Wire().i32({2, 987654, 5});
-    const Wire record = runRecord({floorRecord(1)}, {resourceReward(Status::Food, 299), resourceReward(Status::Ore, 1000),
-                                                     Wire().i32({3, 20, 2}), gear, unknownItem});
+    const Wire record =
+        runRecord({floorRecord(1)}, {resourceReward(Status::Food, 299), resourceReward(Status::Ore, 1000),
+                                     Wire().i32({3, 20, 2}), gear, unknownItem});
     EXPECT_THAT(hiddenAmounts(startRun(record)), ElementsAre(1, 1, 1000));
     EXPECT_THAT(hiddenAmounts(startRun(record, CombatMode::Lair)), ElementsAre(2, 299, 1000));
 }
@@ -132,7 +137,8 @@ TEST_F(LevelRun, ThePlayAddsUpToWhatIsReported) {
 }
 
 TEST_F(LevelRun, WhatDoesNotFitAFloorIsLeftOut) {
-    const LevelCombatData* crowded = startRun(runRecord({floorRecord(40, INT32_MAX)}, {resourceReward(Status::Food, INT64_MAX)}));
+    const LevelCombatData* crowded =
+        startRun(runRecord({floorRecord(40, INT32_MAX)}, {resourceReward(Status::Food, INT64_MAX)}));
     EXPECT_EQ(crowded->getEnemyCount(), 29);
     EXPECT_EQ(dropsOf(crowded, DropType::Flag).size(), 28u);
     EXPECT_TRUE(crowded->getCurrentFloorCombatData()->getUpstairLevelSlot()->getCampaignEnemyData()->isBoss());
@@ -143,8 +149,9 @@ TEST_F(LevelRun, WhatDoesNotFitAFloorIsLeftOut) {
     EXPECT_EQ(deserted->getScore(), 0);
 
     EXPECT_EQ(startRun(runRecord({}))->getCurrentFloorCombatData(), nullptr);
-    forEveryCut(runRecord({floorRecord(1), floorRecord(1)}, {resourceReward(Status::Food, 600)}, {{99, 1, 1}}),
-                [](YkSocketBuffer* buffer) { makeRef<LevelCombatData>(nullptr, CombatMode::Campaign)->decode(buffer); });
+    forEveryCut(
+        runRecord({floorRecord(1), floorRecord(1)}, {resourceReward(Status::Food, 600)}, {{99, 1, 1}}),
+        [](YkSocketBuffer* buffer) { makeRef<LevelCombatData>(nullptr, CombatMode::Campaign)->decode(buffer); });
 }
 
 TEST_F(LevelRun, FreeUsesAndCrystalsLowerWhatDropsCost) {
@@ -188,7 +195,8 @@ protected:
     std::vector<std::string> marked(auto&& holds) const {
         std::vector<std::string> rows(3, std::string(FloorCombatData::kColumnCount, ' '));
         for (const LevelSlot* slot : floor->getSlotArray())
-            if (slot->getRow() < 3 && holds(slot->getRow(), slot->getColumn())) rows[slot->getRow()][slot->getColumn()] = 'x';
+            if (slot->getRow() < 3 && holds(slot->getRow(), slot->getColumn()))
+                rows[slot->getRow()][slot->getColumn()] = 'x';
         return rows;
     }
 
@@ -200,24 +208,20 @@ protected:
 };
 
 TEST_F(Floor, AnEnemyGuardsItsCoveredNeighboursUnlessShackledOrMeek) {
-    layOut({".E##.m",
-            "######",
-            "#####E"});
-    EXPECT_THAT(touchable(), ElementsAre(" x x x",
-                                         "      ",
-                                         "      "));
+    layOut({".E##.m", "######", "#####E"});
+    EXPECT_THAT(touchable(), ElementsAre(" x x x", "      ", "      "));
     floor->getSlot(0, 1)->getCampaignEnemyData()->changeShackleTurns(1);
     floor->getSlot(2, 5)->setCampaignEnemyData(nullptr);
     floor->getSlot(2, 2)->setLevelSlotDrop(makeRef<LevelSlotDrop>(DropType::DownStair));
-    EXPECT_THAT(touchable(), ElementsAre(" x x x",
-                                         "x   xx",
-                                         "  x x "));
+    EXPECT_THAT(touchable(), ElementsAre(" x x x", "x   xx", "  x x "));
 }
 
 TEST_F(Floor, PoisonStacksOnCoveredNeighboursAndWearsOff) {
     layOut({"#."});
     const auto plague = decoded<CampaignEnemySkillData>(Wire().i32({17, 100, 1}));
-    const auto poisoned = [this] { return marked([this](int row, int column) { return floor->getSlot(row, column)->isPoisoned(); }); };
+    const auto poisoned = [this] {
+        return marked([this](int row, int column) { return floor->getSlot(row, column)->isPoisoned(); });
+    };
     floor->poisonSurrounding(0, 0, plague);
     floor->poisonSurrounding(0, 2, plague);
     floor->getSlot(1, 3)->setIsRevealed(true);
@@ -232,7 +236,8 @@ TEST_F(Floor, FlagsAndCursesActOnlyWhileTheyLieInTheOpen) {
     floor->getSlot(0, 0)->setLevelSlotDrop(makeRef<LevelSlotDrop>(DropType::Flag, makeRef<FlagData>(FlagType::Armor)));
     EXPECT_EQ(floor->getRandomFreeSlot(), floor->getSlot(0, 2));
     for (const int column : {1, 2})
-        floor->getSlot(0, column)->setLevelSlotDrop(makeRef<LevelSlotDrop>(DropType::Curse, makeRef<CurseData>(silence)));
+        floor->getSlot(0, column)->setLevelSlotDrop(
+            makeRef<LevelSlotDrop>(DropType::Curse, makeRef<CurseData>(silence)));
     EXPECT_EQ(floor->getRandomFreeSlot(), nullptr);
     EXPECT_EQ(floor->getCurseDataCount(EnemySkillId::CurseSilence), 1);
     EXPECT_EQ(floor->getCampaignEnemySkillDataFromCurseData(EnemySkillId::CursePower), nullptr);
@@ -262,8 +267,11 @@ TEST_F(Enemy, ABonusDoesNotStackAndItsLossNeverKills) {
 }
 
 TEST_F(Enemy, SomeSkillsResistALossOfPower) {
-    for (const auto& [skill, isFromSpell, applied] : {std::tuple{5, false, 0}, {12, true, 0}, {12, false, -40}, {99, true, -40}})
-        EXPECT_EQ(decoded<CampaignEnemyData>(enemyRecord({{skill, 0, 0}}))->changePower(-40, false, isFromSpell), applied) << skill;
+    for (const auto& [skill, isFromSpell, applied] :
+         {std::tuple{5, false, 0}, {12, true, 0}, {12, false, -40}, {99, true, -40}})
+        EXPECT_EQ(decoded<CampaignEnemyData>(enemyRecord({{skill, 0, 0}}))->changePower(-40, false, isFromSpell),
+                  applied)
+            << skill;
 }
 
 TEST_F(Enemy, BrokenTemporaryArmourDoesNotComeBack) {

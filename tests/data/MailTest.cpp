@@ -1,6 +1,6 @@
+#include "data/social/Mail.h"
 #include "RecordSamples.h"
 #include "data/player/Reward.h"
-#include "data/social/Mail.h"
 #include "data/text/StringResCache.h"
 
 namespace {
@@ -25,7 +25,8 @@ Wire detail(std::string_view content, const Wire& sender = kNoSender) {
 std::vector<std::string> spelled(const std::vector<Ref<Reward>>& rewards) {
     std::vector<std::string> lines;
     for (const Reward* reward : rewards)
-        lines.push_back(formatText("%d:%d", dynamic_cast<const RewardResource&>(*reward).getStatus(), reward->getDisplayAmount()));
+        lines.push_back(
+            formatText("%d:%d", dynamic_cast<const RewardResource&>(*reward).getStatus(), reward->getDisplayAmount()));
     return lines;
 }
 
@@ -78,9 +79,14 @@ TEST(Mail, SystemMailsPutTheirValuesInOrder) {
 }
 
 TEST(Mail, TitleAndButtonFollowUsageAndSender) {
-    loadTablesWithTexts({{"mail_from_someone", "From %s"}, {"system", "System"}, {"block_contact", "Block"},
-                         {"application", "Apply"}, {"claim", "Claim"}, {"invite_to_join_alliance", "Invited"},
-                         {"combat_result_win", "Won"}, {"combat_result_lose", "Lost"},
+    loadTablesWithTexts({{"mail_from_someone", "From %s"},
+                         {"system", "System"},
+                         {"block_contact", "Block"},
+                         {"application", "Apply"},
+                         {"claim", "Claim"},
+                         {"invite_to_join_alliance", "Invited"},
+                         {"combat_result_win", "Won"},
+                         {"combat_result_lose", "Lost"},
                          {"self_event_reward_title_2", "Hunt"}});
     constexpr int kHuntEvent = 4;
     const std::tuple<Ref<Mail>, const char*, const char*> cases[] = {
@@ -152,9 +158,15 @@ TEST(Mail, ACombatReportListsExperienceAndLoyaltyAmongTheLoot) {
 
 TEST(Mail, AScoutingReportSortsTroopsTrapsAndReinforcements) {
     loadTablesWithTexts();
-    const auto unit = [](int64_t owner, int troopId, int amount) { return Wire().i64(owner).str("").i32({troopId, amount}); };
+    const auto unit = [](int64_t owner, int troopId, int amount) {
+        return Wire().i64(owner).str("").i32({troopId, amount});
+    };
     Wire report = detail("").i32({12, 34}).add(summary(3, "Ann")).i32({0, 5});
-    report.add(unit(3, 101, 1)).add(unit(3, 501, 10)).add(unit(4, 201, 100)).add(unit(3, 9999, 1000)).add(unit(3, 201, 2));
+    report.add(unit(3, 101, 1))
+        .add(unit(3, 501, 10))
+        .add(unit(4, 201, 100))
+        .add(unit(3, 9999, 1000))
+        .add(unit(3, 201, 2));
     const auto mail = makeRef<MailReconResult>();
     decodeAll(mail, &Mail::decodeDetail, report);
 

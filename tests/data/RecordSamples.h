@@ -51,7 +51,8 @@ inline Wire resourceReward(int status, int64_t amount) {
 /// minute at work, a minute back.
 inline Wire march(int orderId, int64_t ownerId, int purpose) {
     Wire wire = Wire().i32({3, orderId}).i64(150'000).i64(150'000).i32({0, purpose, 10, 10, 14, 18});
-    return wire.i64(0).i64(60'000).i64(30'000).i64(60'000).i32(0).i64(500).i32(201).add(summary(ownerId, "Ann", 10, 10));
+    return wire.i64(0).i64(60'000).i64(30'000).i64(60'000).i32(0).i64(500).i32(201).add(
+        summary(ownerId, "Ann", 10, 10));
 }
 
 /// Runs a decoder and expects it to use up exactly the given bytes.

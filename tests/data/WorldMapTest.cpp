@@ -1,9 +1,9 @@
+#include "data/worldmap/WorldMap.h"
 #include "RecordSamples.h"
 #include "data/orders/PendingOrderTroopMarch.h"
 #include "data/social/PrisonerParam.h"
 #include "data/worldmap/TroopArmy.h"
 #include "data/worldmap/Wonder.h"
-#include "data/worldmap/WorldMap.h"
 #include "engine/core/Clock.h"
 
 namespace {
@@ -32,9 +32,16 @@ Wire mapReply() {
 class World : public testing::Test {
 protected:
     void SetUp() override {
-        loadTablesWithTexts({{"vacant_land", "Land"}, {"map_item_farm", "Farm"}, {"lair_1", "Den"}, {"ore", "Ore"},
-                             {"map_lair_description", "Yields %s"}, {"occupy_coord", "Holding"}, {"none", "None"},
-                             {"self", "Own"}, {"total_amount", "All"}, {"anti_attack", "Truce"},
+        loadTablesWithTexts({{"vacant_land", "Land"},
+                             {"map_item_farm", "Farm"},
+                             {"lair_1", "Den"},
+                             {"ore", "Ore"},
+                             {"map_lair_description", "Yields %s"},
+                             {"occupy_coord", "Holding"},
+                             {"none", "None"},
+                             {"self", "Own"},
+                             {"total_amount", "All"},
+                             {"anti_attack", "Truce"},
                              {"fully_cnotrol", "Won in"}});
         signInAs(kSelf);
         map = makeRef<WorldMap>();
@@ -58,11 +65,17 @@ protected:
 
 TEST_F(World, EachKindOfCellHasItsPictureAndName) {
     const std::tuple<int, int, const char*, const char*> cases[] = {
-        {10, 10, "map_item_city_1.png", "Ann"}, {1, 2, "map_item_city_0.png", "Ann"},
-        {14, 18, "map_item_farm_0.png", "Farm Lv2"}, {3, 3, "", ""},
-        {4, 4, "map_item_lair_1.png", "Den Lv3"}, {5, 5, "", ""},
-        {6, 6, "map_item_self_camp_0.png", "Bob"}, {7, 7, "map_item_other_camp_0.png", "Bob"},
-        {29, 29, "map_item_wonder_0.png", ""}, {8, 8, "", "Land"}, {0, 29, "", "Land"},
+        {10, 10, "map_item_city_1.png", "Ann"},
+        {1, 2, "map_item_city_0.png", "Ann"},
+        {14, 18, "map_item_farm_0.png", "Farm Lv2"},
+        {3, 3, "", ""},
+        {4, 4, "map_item_lair_1.png", "Den Lv3"},
+        {5, 5, "", ""},
+        {6, 6, "map_item_self_camp_0.png", "Bob"},
+        {7, 7, "map_item_other_camp_0.png", "Bob"},
+        {29, 29, "map_item_wonder_0.png", ""},
+        {8, 8, "", "Land"},
+        {0, 29, "", "Land"},
     };
     for (const auto& [row, column, image, name] : cases) {
         SCOPED_TRACE(testing::Message() << row << "," << column);
@@ -180,7 +193,8 @@ TEST(Lairs, ABrokenLevelStopsTheLoadWhereItStands) {
 TEST(Prestige, TheStepsOfTheFileAddUp) {
     loadTablesWithTexts(); // steps of 0, 100, 200, 400 and 800
     const auto levelOf = [](const PrisonerPrestigeLevel* level) { return level ? level->getLevel() : 0; };
-    for (const auto [prestige, current, next] : {std::array{-1, 0, 0}, {99, 1, 2}, {100, 2, 3}, {699, 3, 4}, {1500, 5, 0}}) {
+    for (const auto [prestige, current, next] :
+         {std::array{-1, 0, 0}, {99, 1, 2}, {100, 2, 3}, {699, 3, 4}, {1500, 5, 0}}) {
         EXPECT_EQ(levelOf(PrisonerParam::getInstance()->getCurrentLevel(prestige)), current) << prestige;
         EXPECT_EQ(levelOf(PrisonerParam::getInstance()->getNextLevel(prestige)), next) << prestige;
     }

@@ -27,9 +27,8 @@ bool requireThresholds(const XmlElement& xml, const char* name, CampaignCache::T
 
 bool LevelReward::init(const XmlElement& xml) {
     const auto parseParams = [this](std::string_view list) { return RewardKey::parseIds(m_type, list); };
-    return xml.require("reward_type", m_type, parseRewardType)
-        && xml.require("reward_params", m_params, parseParams)
-        && xml.require("reward_single_amount", m_singleAmount);
+    return xml.require("reward_type", m_type, parseRewardType) && xml.require("reward_params", m_params, parseParams)
+           && xml.require("reward_single_amount", m_singleAmount);
 }
 
 std::vector<Ref<Reward>> LevelReward::getMayDropRewardArray() const {
@@ -40,13 +39,9 @@ std::vector<Ref<Reward>> LevelReward::getMayDropRewardArray() const {
 }
 
 bool Level::init(const XmlElement& xml) {
-    return xml.require("id", m_id)
-        && xml.require("name", m_name)
-        && xml.require("energy", m_energy)
-        && xml.require("floor_count", m_floorCount)
-        && xml.require("clear_times_max", m_clearTimesMax)
-        && xml.require("stronghold_level", m_strongholdLevel)
-        && xml.children("level_reward", m_rewards);
+    return xml.require("id", m_id) && xml.require("name", m_name) && xml.require("energy", m_energy)
+           && xml.require("floor_count", m_floorCount) && xml.require("clear_times_max", m_clearTimesMax)
+           && xml.require("stronghold_level", m_strongholdLevel) && xml.children("level_reward", m_rewards);
 }
 
 std::vector<Ref<Reward>> Level::getMayDropRewardArray() const {
@@ -70,25 +65,20 @@ Campaign::~Campaign() {
 }
 
 bool Campaign::init(const XmlElement& xml) {
-    const bool isComplete = xml.require("id", m_id)
-        && xml.require("name_res_id", m_name, StringResCache::getTextByResName)
-        && xml.require("pos_x", m_posX)
-        && xml.require("pos_y", m_posY)
-        && xml.require("image", m_imageName)
+    const bool isComplete =
+        xml.require("id", m_id) && xml.require("name_res_id", m_name, StringResCache::getTextByResName)
+        && xml.require("pos_x", m_posX) && xml.require("pos_y", m_posY) && xml.require("image", m_imageName)
         && xml.require("level_image_index", m_levelImageIndex)
-        && xml.children("campaign_reward", m_rankRewards, Reward::createFromXml)
-        && xml.children("level", m_levels);
+        && xml.children("campaign_reward", m_rankRewards, Reward::createFromXml) && xml.children("level", m_levels);
     for (Level* level : getLevelArray()) level->setCampaign(this);
     return isComplete;
 }
 
 bool CampaignCache::read(const XmlElement& root) {
     return requireThresholds(root, "campaign_reward_threshold", m_rewardThresholds)
-        && requireThresholds(root, "campaign_rank_threshold", m_rankThresholds)
-        && root.require("title_bg_height", m_titleBgHeight)
-        && root.require("image_height_max", m_imageHeightMax)
-        && root.require("image_pixel_height_max", m_imagePixelHeightMax)
-        && RecordTable::read(root);
+           && requireThresholds(root, "campaign_rank_threshold", m_rankThresholds)
+           && root.require("title_bg_height", m_titleBgHeight) && root.require("image_height_max", m_imageHeightMax)
+           && root.require("image_pixel_height_max", m_imagePixelHeightMax) && RecordTable::read(root);
 }
 
 Level* CampaignCache::getLevel(int id) const {

@@ -38,6 +38,7 @@ int CampaignData::getCurrentRewardThreshold() const {
 }
 
 LevelData* CampaignData::getLastUnlockLevelData() const {
-    const auto last = std::find_if(m_levels.rbegin(), m_levels.rend(), [](const LevelData* level) { return level->getIsUnlocked(); });
+    const auto last =
+        std::find_if(m_levels.rbegin(), m_levels.rend(), [](const LevelData* level) { return level->getIsUnlocked(); });
     return last == m_levels.rend() ? nullptr : last->get();
 }

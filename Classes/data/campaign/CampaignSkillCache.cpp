@@ -5,14 +5,11 @@
 #include "engine/core/Text.h"
 
 bool SkillDefinition::init(const XmlElement& xml) {
-    return xml.require("id", m_id)
-        && xml.require("name_res_id", m_name, StringResCache::getTextByResName)
-        && xml.require("image", m_image)
-        && xml.require("description_res_id", m_description, StringResCache::getTextByResName)
-        && xml.require("param", m_param)
-        && xml.require("chance", m_chance)
-        && xml.require("show_param", m_showParam)
-        && xml.require("show_chance", m_showChance);
+    return xml.require("id", m_id) && xml.require("name_res_id", m_name, StringResCache::getTextByResName)
+           && xml.require("image", m_image)
+           && xml.require("description_res_id", m_description, StringResCache::getTextByResName)
+           && xml.require("param", m_param) && xml.require("chance", m_chance) && xml.require("show_param", m_showParam)
+           && xml.require("show_chance", m_showChance);
 }
 
 std::string SkillDefinition::describe(int shownParam) const {
@@ -39,7 +36,8 @@ std::string CampaignEnemySkill::getFinalDescription() const {
 
 std::span<const EnemySkillId> CampaignSkillCache::getCurseIdArray() {
     using enum EnemySkillId;
-    static constexpr EnemySkillId kCurses[] = {CursePower, CurseDeadlyStrike, CurseSilence, CurseSecondStriker, CurseWeakness, CurseDrain, CurseResist};
+    static constexpr EnemySkillId kCurses[] = {CursePower,    CurseDeadlyStrike, CurseSilence, CurseSecondStriker,
+                                               CurseWeakness, CurseDrain,        CurseResist};
     return kCurses;
 }
 

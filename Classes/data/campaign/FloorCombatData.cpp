@@ -87,7 +87,8 @@ bool FloorCombatData::checkRevealed(int row, int column) const {
 }
 
 bool FloorCombatData::isAllSurroundingRevealed(int row, int column) const {
-    return std::ranges::all_of(kSurrounding, [&](Step step) { return checkRevealed(row + step.down, column + step.across); });
+    return std::ranges::all_of(kSurrounding,
+                               [&](Step step) { return checkRevealed(row + step.down, column + step.across); });
 }
 
 bool FloorCombatData::hasEnemy() const {
@@ -95,9 +96,8 @@ bool FloorCombatData::hasEnemy() const {
 }
 
 bool FloorCombatData::hasHiddenReward() const {
-    return std::ranges::any_of(m_slots, [](const LevelSlot* slot) {
-        return !slot->getIsRevealed() && slot->hasDrop(DropType::HiddenReward);
-    });
+    return std::ranges::any_of(
+        m_slots, [](const LevelSlot* slot) { return !slot->getIsRevealed() && slot->hasDrop(DropType::HiddenReward); });
 }
 
 bool FloorCombatData::hasFlag(FlagType type) const {

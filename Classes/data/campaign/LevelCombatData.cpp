@@ -79,7 +79,8 @@ void LevelCombatData::hideRewards(const std::vector<Ref<Reward>>& rewards) {
         // What is left over from cutting a reward into pieces is not hidden.
         for (int64_t pieces = single > 0 ? amount / single : 1; pieces > 0 && !hidingPlaces.empty(); --pieces) {
             const Ref<Reward> piece = key->createReward(single > 0 ? single : amount);
-            Utils::takeRandomElement(hidingPlaces)->setLevelSlotDrop(makeRef<LevelSlotDrop>(DropType::HiddenReward, piece));
+            Utils::takeRandomElement(hidingPlaces)
+                ->setLevelSlotDrop(makeRef<LevelSlotDrop>(DropType::HiddenReward, piece));
         }
     }
 }

@@ -48,7 +48,9 @@ public:
     /// Makes `player` the signed-in player; null signs out.
     static void reset(Player* player);
     /// Whether a summary, which may be null, is that of the signed-in player.
-    static bool isSignedIn(const Player* player) { return player && getInstance() && player->m_id == getInstance()->m_id; }
+    static bool isSignedIn(const Player* player) {
+        return player && getInstance() && player->m_id == getInstance()->m_id;
+    }
     /// Empty for null.
     static std::string nicknameOf(const Player* player) { return player ? player->m_nickName : ""; }
 

@@ -48,14 +48,11 @@ std::string salvage(std::string_view damaged) {
 
 bool Account::init(const XmlElement& xml) {
     std::string savedPassword;
-    const bool isComplete = xml.require("id", m_id)
-        && xml.require("server_id", m_serverId)
-        && xml.require("username", m_username)
-        && xml.require("password", savedPassword)
-        && xml.require("facebook_id", m_facebookId)
-        && xml.require("is_game_rated", m_isGameRated)
-        && xml.require("is_game_shared", m_isGameShared)
-        && xml.require("feature_shown_tips", m_shownTipGroups, parseTipGroups);
+    const bool isComplete = xml.require("id", m_id) && xml.require("server_id", m_serverId)
+                            && xml.require("username", m_username) && xml.require("password", savedPassword)
+                            && xml.require("facebook_id", m_facebookId) && xml.require("is_game_rated", m_isGameRated)
+                            && xml.require("is_game_shared", m_isGameShared)
+                            && xml.require("feature_shown_tips", m_shownTipGroups, parseTipGroups);
     if (isComplete) restorePassword(savedPassword);
     return isComplete;
 }

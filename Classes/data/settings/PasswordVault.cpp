@@ -63,16 +63,16 @@ std::optional<std::string> readOrCreateKey() {
 
 /// Turns `text` around in place. Encrypting writes the tag; decrypting fails unless the tag fits.
 bool runCipher(Direction direction, std::string& key, std::string& nonce, std::string& text, std::string& tag) {
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> owner(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> owner(EVP_CIPHER_CTX_new(),
+                                                                                EVP_CIPHER_CTX_free);
     EVP_CIPHER_CTX* cipher = owner.get();
     const bool encrypts = direction == Direction::Encrypt;
     int length = 0;
-    return cipher
-        && EVP_CipherInit_ex(cipher, EVP_aes_256_gcm(), nullptr, bytesOf(key), bytesOf(nonce), encrypts) == 1
-        && EVP_CipherUpdate(cipher, bytesOf(text), &length, bytesOf(text), static_cast<int>(text.size())) == 1
-        && (encrypts || EVP_CIPHER_CTX_ctrl(cipher, EVP_CTRL_GCM_SET_TAG, kTagSize, tag.data()) == 1)
-        && EVP_CipherFinal_ex(cipher, bytesOf(text) + length, &length) == 1
-        && (!encrypts || EVP_CIPHER_CTX_ctrl(cipher, EVP_CTRL_GCM_GET_TAG, kTagSize, tag.data()) == 1);
+    return cipher && EVP_CipherInit_ex(cipher, EVP_aes_256_gcm(), nullptr, bytesOf(key), bytesOf(nonce), encrypts) == 1
+           && EVP_CipherUpdate(cipher, bytesOf(text), &length, bytesOf(text), static_cast<int>(text.size())) == 1
+           && (encrypts || EVP_CIPHER_CTX_ctrl(cipher, EVP_CTRL_GCM_SET_TAG, kTagSize, tag.data()) == 1)
+           && EVP_CipherFinal_ex(cipher, bytesOf(text) + length, &length) == 1
+           && (!encrypts || EVP_CIPHER_CTX_ctrl(cipher, EVP_CTRL_GCM_GET_TAG, kTagSize, tag.data()) == 1);
 }
 
 } // namespace

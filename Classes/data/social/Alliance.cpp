@@ -141,7 +141,8 @@ int64_t Alliance::getExpMax() const {
 
 int Alliance::getMemberMax() const {
     const GameData* game = GameData::getInstance();
-    return saturatedInt(game->getAllianceMemberMaxBase() + (int64_t{m_level} - 1) * game->getAllianceMemberMaxPerLevel());
+    return saturatedInt(game->getAllianceMemberMaxBase()
+                        + (int64_t{m_level} - 1) * game->getAllianceMemberMaxPerLevel());
 }
 
 int64_t Alliance::getGiftExpMax() const {

@@ -18,9 +18,13 @@ void CombatArmyResult::decode(YkSocketBuffer* buffer) {
     buffer->readInto(m_isCaptured);
     m_player = readRecord(buffer, &Player::decodeBasic);
     buffer->readInto(m_powerLoss);
-    for (int* count : {&m_totalArmyAmount, &m_totalArmyWounded, &m_totalArmyDead, &m_totalTrapAmount, &m_totalTrapDestroy})
+    for (int* count :
+         {&m_totalArmyAmount, &m_totalArmyWounded, &m_totalArmyDead, &m_totalTrapAmount, &m_totalTrapDestroy})
         buffer->readInto(*count);
-    for (int* bonus : {&m_troopAttackBonus, &m_troopDefenceBonus, &m_troopHealthBonus, &m_troopSpeedBonus, &m_warriorAttackBonus, &m_warriorDefenceBonus, &m_rangedAttackBonus, &m_rangedDefenceBonus, &m_mageAttackBonus, &m_mageDefenceBonus, &m_siegeAttackBonus, &m_siegeDefenceBonus, &m_trapAttackBonus, &m_trapDefenceBonus})
+    for (int* bonus :
+         {&m_troopAttackBonus, &m_troopDefenceBonus, &m_troopHealthBonus, &m_troopSpeedBonus, &m_warriorAttackBonus,
+          &m_warriorDefenceBonus, &m_rangedAttackBonus, &m_rangedDefenceBonus, &m_mageAttackBonus, &m_mageDefenceBonus,
+          &m_siegeAttackBonus, &m_siegeDefenceBonus, &m_trapAttackBonus, &m_trapDefenceBonus})
         buffer->readInto(*bonus);
     buffer->readInto(m_loyaltyGain);
     buffer->readInto(m_expGain);

@@ -109,13 +109,15 @@ struct Wording {
 };
 
 constexpr Wording kWordings[] = {
-    {MailUsage::ApplicationAccepted, "alliance_application_be_accepted", "alliance_application_be_accepted_detail", withRaw},
+    {MailUsage::ApplicationAccepted, "alliance_application_be_accepted", "alliance_application_be_accepted_detail",
+     withRaw},
     {MailUsage::Expelled, "be_expeled_from_alliance", "be_expeled_from_alliance_detail", withRaw},
     {MailUsage::BecameLeader, "become_alliance_leader", "become_alliance_leader_detail", withRaw},
     {MailUsage::AllianceInvitation, "invite_to_join_alliance", "invite_to_join_alliance_detail", withSenderAndRaw},
     {MailUsage::LeaderDemoted, "demote_alliance_leader", "demote_alliance_leader_detail"},
     {MailUsage::ResourceSiteGone, "resource_site_not_exist_title", "resource_site_not_exist", withCell},
-    {MailUsage::ResourceSiteHeldByAlly, "player_is_your_ally_for_resource_title", "player_is_your_ally_for_resource", withNameAndCell},
+    {MailUsage::ResourceSiteHeldByAlly, "player_is_your_ally_for_resource_title", "player_is_your_ally_for_resource",
+     withNameAndCell},
     {MailUsage::HarvestReport, "harvest_report", "harvest_report_detail", harvestReport},
     {MailUsage::PlayerGone, "map_player_not_exist_title", "map_player_not_exist", withCell},
     {MailUsage::CityProtected, "city_in_protection", "city_in_protection_detail", withNameAndCell},
@@ -124,10 +126,12 @@ constexpr Wording kWordings[] = {
     {MailUsage::CityHeldByAlly, "player_is_your_ally_for_city_title", "player_is_your_ally_for_city", withNameAndCell},
     {MailUsage::CellOccupied, "map_is_occupied", "map_is_occupied_detail", withCell},
     {MailUsage::NotAnAlly, "player_is_not_your_ally_title", "player_is_not_your_ally", withNameAndCell},
-    {MailUsage::DefensiveRallyFull, "ally_defensive_rally_size_is_full_title", "ally_defensive_rally_size_is_full", withRaw},
+    {MailUsage::DefensiveRallyFull, "ally_defensive_rally_size_is_full_title", "ally_defensive_rally_size_is_full",
+     withRaw},
     {MailUsage::AllyArrived, "ally_arrived_title", "ally_arrived", withRaw},
     {MailUsage::RallyEnded, "rally_already_end_title", "rally_already_end", withRaw},
-    {MailUsage::OffensiveRallyFull, "ally_offensive_rally_size_is_full_title", "ally_offensive_rally_size_is_full", withRaw},
+    {MailUsage::OffensiveRallyFull, "ally_offensive_rally_size_is_full_title", "ally_offensive_rally_size_is_full",
+     withRaw},
     {MailUsage::AllyLeft, "ally_leave_title", "ally_leave", withRaw},
     {MailUsage::ArmySlotLocked, "army_slot_is_locked_title", "army_slot_is_locked", withRaw},
     {MailUsage::LairGone, "lair_site_not_exsit_title", "lair_site_not_exsit", withCell},
@@ -152,12 +156,15 @@ constexpr Wording kWordings[] = {
     {MailUsage::GiftLevelUp, "alliance_gift_level_up_title", "alliance_gift_level_up", withRaw},
     {MailUsage::AllianceLevelUp, "alliance_level_up_title", "alliance_level_up", withRaw},
     {MailUsage::AllianceLoyalty, "alliance_loyalty_title", "alliance_loyalty"},
-    {MailUsage::ReinforcementTooLarge, "reinforcement_exceed_march_size_title", "reinforcement_exceed_march_size_title", withRaw},
-    {MailUsage::WonderReinforcementTooLarge, "wonder_reinforcement_exceed_march_size_title", "wonder_reinforcement_exceed_march_size"},
+    {MailUsage::ReinforcementTooLarge, "reinforcement_exceed_march_size_title", "reinforcement_exceed_march_size_title",
+     withRaw},
+    {MailUsage::WonderReinforcementTooLarge, "wonder_reinforcement_exceed_march_size_title",
+     "wonder_reinforcement_exceed_march_size"},
     {MailUsage::ChargeShare, "charge_share_title", "charge_share", withRaw},
     {MailUsage::PersonalEventReward, nullptr, "event_reward_received"}, // each event has a title of its own
     {MailUsage::AllianceEventReward, "alliance_event_reward_title", "event_reward_received"},
-    {MailUsage::TargetTooWeak, "player_is_too_weak_to_attack_for_resource_title", "player_is_too_weak_to_attack_for_resource", targetTooWeak},
+    {MailUsage::TargetTooWeak, "player_is_too_weak_to_attack_for_resource_title",
+     "player_is_too_weak_to_attack_for_resource", targetTooWeak},
     {MailUsage::GlobalEventReward, "global_event_reward_title", "event_reward_received"},
     {MailUsage::ShareReward, "share_reward"},
 };
@@ -178,7 +185,8 @@ std::string Mail::getTitle() const {
     if (m_usage == MailUsage::PersonalEventReward) return personalEventTitle(m_param);
     if (const Wording* wording = findWording(m_usage)) return tr(wording->titleKey);
     if (!m_rawTitle.empty()) return m_rawTitle;
-    if (m_usage == MailUsage::CombatReport && !m_sender) return tr(isVictory() ? "combat_result_win" : "combat_result_lose");
+    if (m_usage == MailUsage::CombatReport && !m_sender)
+        return tr(isVictory() ? "combat_result_win" : "combat_result_lose");
     return tr("mail_from_someone", getAddressNickname());
 }
 

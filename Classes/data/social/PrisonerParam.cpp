@@ -5,21 +5,17 @@
 #include "yk/util/Utils.h"
 
 bool PrisonerPrestigeLevel::init(const XmlElement& xml) {
-    return xml.require("name_res_id", m_name, StringResCache::getTextByResName)
-        && xml.require("image", m_imageName)
-        && xml.require("level", m_level)
-        && xml.require("prestige_requirement", m_prestigeRequirement)
-        && xml.children("effect", m_effects);
+    return xml.require("name_res_id", m_name, StringResCache::getTextByResName) && xml.require("image", m_imageName)
+           && xml.require("level", m_level) && xml.require("prestige_requirement", m_prestigeRequirement)
+           && xml.children("effect", m_effects);
 }
 
 bool PrisonerParam::read(const XmlElement& root) {
-    return root.require("execute_time_base", m_executeTimeBase)
-        && root.require("escape_time", m_escapeTime)
-        && root.require("capture_level_base", m_captureLevelBase)
-        && root.require("capture_level_range", m_captureLevelRange)
-        && root.require("captured_troop_size_ratio_penalty", m_capturedTroopSizeRatioPenalty)
-        && root.require("rescue_cost_denominator", m_rescueCostDenominator)
-        && readLevels(root);
+    return root.require("execute_time_base", m_executeTimeBase) && root.require("escape_time", m_escapeTime)
+           && root.require("capture_level_base", m_captureLevelBase)
+           && root.require("capture_level_range", m_captureLevelRange)
+           && root.require("captured_troop_size_ratio_penalty", m_capturedTroopSizeRatioPenalty)
+           && root.require("rescue_cost_denominator", m_rescueCostDenominator) && readLevels(root);
 }
 
 bool PrisonerParam::readLevels(const XmlElement& root) {

@@ -8,12 +8,10 @@ bool MapLair::init(const XmlElement& xml) {
         const bool hasParams = m_rewardType == RewardType::Resource || m_rewardType == RewardType::Item;
         return hasParams ? RewardKey::parseIds(m_rewardType, list) : std::vector<int>();
     };
-    return xml.require("id", m_id)
-        && xml.require("name_res_id", m_name, StringResCache::getTextByResName)
-        && xml.require("image", m_imageName)
-        && xml.require("clear_times_max", m_clearTimesMax)
-        && xml.require("reward_type", m_rewardType, Reward::str2Type)
-        && xml.require("reward_param", m_rewardParams, parseParams);
+    return xml.require("id", m_id) && xml.require("name_res_id", m_name, StringResCache::getTextByResName)
+           && xml.require("image", m_imageName) && xml.require("clear_times_max", m_clearTimesMax)
+           && xml.require("reward_type", m_rewardType, Reward::str2Type)
+           && xml.require("reward_param", m_rewardParams, parseParams);
 }
 
 std::string MapLair::getDescription(int paramIndex) const {

@@ -17,7 +17,7 @@ const char* getMarchImageName(MarchPurpose purpose) {
     case MarchPurpose::ScoutOther: return "bg_army_status_scout.png";
     case MarchPurpose::Camp: return "bg_army_status_go_camp.png";
     case MarchPurpose::Return: return "bg_army_status_return.png";
-    case MarchPurpose::Garrison: return "bg_army_status_go_join_army.png";
+    case MarchPurpose::JoinArmy: return "bg_army_status_go_join_army.png";
     case MarchPurpose::JoinRally: return "bg_army_status_garrison.png";
     case MarchPurpose::ConquerWonder: return "bg_army_status_attack_wonder.png";
     case MarchPurpose::GarrisonWonder: return "bg_army_status_garrison_wonder.png";

@@ -19,8 +19,7 @@ int getWindowLength(int tileCount, int tileSize) {
 
 std::vector<Ref<WorldMapItem>> readItemsOfAllTiles(YkSocketBuffer* buffer) {
     const GameData* game = GameData::getInstance();
-    const int64_t tileCount =
-        int64_t{game->getWorldMapQueryTileRowCount()} * game->getWorldMapQueryTileColumnCount();
+    const int64_t tileCount = int64_t{game->getWorldMapQueryTileRowCount()} * game->getWorldMapQueryTileColumnCount();
     std::vector<Ref<WorldMapItem>> items;
     for (int64_t tile = 0; tile < tileCount && !buffer->isBad(); ++tile)
         buffer->readList([&] { items.push_back(WorldMapItem::createFromBuffer(buffer)); });
@@ -124,7 +123,8 @@ PendingOrderTroopMarch* WorldMap::getPendingOrderTroopMarch(int orderId, int64_t
     });
 }
 
-PendingOrderTroopMarch* WorldMap::getDoingTroopMarch(int row, int column, const PendingOrderTroopMarch* excluded) const {
+PendingOrderTroopMarch* WorldMap::getDoingTroopMarch(int row, int column,
+                                                     const PendingOrderTroopMarch* excluded) const {
     return Utils::findFirst(m_marches, [&](const PendingOrderTroopMarch* march) {
         const MarchPhase phase = march->getStatus();
         const bool hasArrived = phase == MarchPhase::Waiting || phase == MarchPhase::Doing;
