@@ -1,0 +1,165 @@
+#include "support/StandIn.h"
+
+#include "support/Paths.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <iomanip>
+#include <sstream>
+
+namespace {
+
+/// Only a stand-in that hangs takes this long.
+constexpr int kPatienceMillis = 60'000;
+
+std::vector<std::string> argumentsFor(const StandIn::Options& options) {
+    std::vector<std::string> arguments = {paths::program("valdrune-standin"),
+                                          "--content=" + paths::sourceFolder() + "content",
+                                          "--any-port",
+                                          "--exit-with-input",
+                                          "--clock=" + std::to_string(options.startMillis),
+                                          "--seed=" + std::to_string(options.seed)};
+    if (options.pointClientHere) arguments.push_back("--addresses=" + sandbox::dataFolder());
+    if (!options.stateFile.empty()) arguments.push_back("--state=" + options.stateFile);
+    return arguments;
+}
+
+/// The process id, or -1.
+int spawn(std::vector<std::string> arguments, int input, int output) {
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, input, STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
+    pid_t process = -1;
+    const int error = posix_spawn(&process, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return error == 0 ? process : -1;
+}
+
+Wire fromHex(const std::string& hex) {
+    Wire wire;
+    for (size_t i = 0; i + 1 < hex.size(); i += 2) wire.i8(std::stoi(hex.substr(i, 2), nullptr, 16));
+    return wire;
+}
+
+} // namespace
+
+StandIn::StandIn() : StandIn(Options()) {}
+
+StandIn::StandIn(const Options& options) {
+    // The input is a socket because writing to one whose reader has died can be kept from raising a signal.
+    int input[2] = {-1, -1};
+    int output[2] = {-1, -1};
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, input) == 0 && pipe2(output, O_CLOEXEC) == 0)
+        m_process = spawn(argumentsFor(options), input[1], output[1]);
+    close(input[1]);
+    close(output[1]);
+    m_input = input[0];
+    m_output = output[0];
+
+    // "ready update=1 game=2,3 pay=4"
+    std::string ready = readLine();
+    std::ranges::replace_if(ready, [](char letter) { return letter < '0' || letter > '9'; }, ' ');
+    std::istringstream numbers(ready);
+    numbers >> m_updatePort;
+    for (int port = 0; numbers >> port;) m_gamePorts.push_back(port);
+    if (m_gamePorts.empty()) return;
+    m_payPort = m_gamePorts.back();
+    m_gamePorts.pop_back();
+}
+
+StandIn::~StandIn() {
+    close(m_input);
+    close(m_output);
+    if (m_process < 0) return;
+    int status = 0;
+    waitpid(m_process, &status, 0);
+    EXPECT_EQ(status, 0) << "the stand-in did not end cleanly";
+}
+
+std::string StandIn::ask(const std::string& line) {
+    const std::string text = line + '\n';
+    send(m_input, text.data(), text.size(), MSG_NOSIGNAL);
+    return readLine();
+}
+
+std::string StandIn::expectOk(const std::string& line) {
+    const std::string answer = ask(line);
+    if (answer.starts_with("ok")) return answer.substr(std::min<size_t>(answer.size(), 3));
+    ADD_FAILURE() << "the stand-in answered \"" << line << "\" with \"" << answer << '"';
+    return "0";
+}
+
+std::string StandIn::readLine() {
+    size_t end = 0;
+    while ((end = m_unread.find('\n')) == std::string::npos) {
+        pollfd ready{m_output, POLLIN, 0};
+        char bytes[4096];
+        const ssize_t size = poll(&ready, 1, kPatienceMillis) > 0 ? read(m_output, bytes, sizeof bytes) : 0;
+        if (size <= 0) {
+            ADD_FAILURE() << "the stand-in does not answer";
+            if (m_process >= 0) kill(m_process, SIGKILL);
+            return "error gone";
+        }
+        m_unread.append(bytes, static_cast<size_t>(size));
+    }
+    const std::string line = m_unread.substr(0, end);
+    m_unread.erase(0, end + 1);
+    return line;
+}
+
+StandIn::Traffic StandIn::sync(int clientPort, int64_t bytesSent) {
+    const std::string answer = ask("sync " + word(clientPort) + ' ' + word(bytesSent));
+    if (!answer.starts_with("ok ")) return {};
+    return {std::stoll(answer.substr(3)), answer.ends_with("open")};
+}
+
+std::vector<Wire> StandIn::requests() {
+    std::vector<Wire> requests;
+    std::istringstream answer(run("requests"));
+    for (std::string hex; answer >> hex;)
+        if (const Wire request = fromHex(hex); request != Request(0)) requests.push_back(request);
+    return requests;
+}
+
+std::vector<Wire> StandIn::requests(int messageId) {
+    std::vector<Wire> found = requests();
+    std::erase_if(found, [&](const Wire& request) { return !request.bytes().starts_with(Request(messageId).bytes()); });
+    return found;
+}
+
+Wire StandIn::lastRequest() {
+    const std::vector<Wire> all = requests();
+    return all.empty() ? Wire() : all.back();
+}
+
+int64_t StandIn::addAccount(const std::string& userName, const std::string& password) {
+    return std::stoll(run("account", userName, password));
+}
+
+std::string StandIn::word(const std::string& text) {
+    std::ostringstream out;
+    out << std::quoted(text);
+    return out.str();
+}
+
+std::string StandIn::word(const Wire& wire) {
+    std::ostringstream out;
+    out << wire;
+    std::string hex = out.str();
+    std::erase(hex, ' ');
+    return word(hex);
+}
