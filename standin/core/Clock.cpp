@@ -14,9 +14,13 @@ std::mt19937 s_dice;
 
 } // namespace
 
-Millis now() { return state().time; }
+Millis now() {
+    return state().time;
+}
 
-void onAlarm(const std::string& name, AlarmHandler handler) { s_handlers[name] = handler; }
+void onAlarm(const std::string& name, AlarmHandler handler) {
+    s_handlers[name] = handler;
+}
 
 void setAlarm(Millis at, const std::string& name, std::int64_t subject, std::int64_t detail) {
     std::vector<Alarm>& alarms = state().alarms;
@@ -36,8 +40,12 @@ bool runClockUntil(Millis moment) {
     return rang;
 }
 
-void seedDice(std::uint32_t seed) { s_dice.seed(seed); }
+void seedDice(std::uint32_t seed) {
+    s_dice.seed(seed);
+}
 
-int roll(Amount sides) { return sides > 0 ? static_cast<int>(s_dice() % sides) : 0; }
+int roll(Amount sides) {
+    return sides > 0 ? static_cast<int>(s_dice() % sides) : 0;
+}
 
 } // namespace standin

@@ -11,8 +11,12 @@ namespace standin {
 
 /// Stands still while a request or an alarm is handled, and never runs backwards, not even across a restart.
 Millis now();
-inline Millis timeUntil(Millis moment) { return moment > now() ? moment - now() : 0; }
-inline int today() { return static_cast<int>(now() / kDay); }
+inline Millis timeUntil(Millis moment) {
+    return moment > now() ? moment - now() : 0;
+}
+inline int today() {
+    return static_cast<int>(now() / kDay);
+}
 
 /// Alarms are saved with the state and cannot be taken back: a handler checks that its subject still waits for it.
 using AlarmHandler = void (*)(std::int64_t subject, std::int64_t detail);

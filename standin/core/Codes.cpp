@@ -6,13 +6,26 @@
 namespace standin {
 
 int status::fromName(std::string_view name) {
-    static const std::map<std::string_view, int> kCodes = {
-        {"gold", Gold}, {"food", Food}, {"silver", Silver}, {"ore", Ore}, {"militia", Militia}, {"energy", Energy},
-        {"troop_size", TroopSize}, {"gear_essence", GearEssence}, {"rune_essence", RuneEssence},
-        {"prestige", Prestige}, {"stamina", Stamina}, {"honor", Honor}, {"gold_dust", GoldDust},
-        {"global_event_progress", GlobalEventProgress}, {"share_reward_claim", ShareRewards},
-        {"alliance_loyalty", Loyalty}, {"exp", Exp}, {"real_money", RealMoney}, {"alliance_level", AllianceLevel},
-        {"player_level", PlayerLevel}};
+    static const std::map<std::string_view, int> kCodes = {{"gold", Gold},
+                                                           {"food", Food},
+                                                           {"silver", Silver},
+                                                           {"ore", Ore},
+                                                           {"militia", Militia},
+                                                           {"energy", Energy},
+                                                           {"troop_size", TroopSize},
+                                                           {"gear_essence", GearEssence},
+                                                           {"rune_essence", RuneEssence},
+                                                           {"prestige", Prestige},
+                                                           {"stamina", Stamina},
+                                                           {"honor", Honor},
+                                                           {"gold_dust", GoldDust},
+                                                           {"global_event_progress", GlobalEventProgress},
+                                                           {"share_reward_claim", ShareRewards},
+                                                           {"alliance_loyalty", Loyalty},
+                                                           {"exp", Exp},
+                                                           {"real_money", RealMoney},
+                                                           {"alliance_level", AllianceLevel},
+                                                           {"player_level", PlayerLevel}};
     const auto found = kCodes.find(name);
     return found == kCodes.end() ? kNone : found->second;
 }

@@ -35,25 +35,70 @@ enum class Reason {
 };
 
 enum class Push {
-    ConcurrentLogin = 50003, Shutdown, Charge, LoginResult,
-    Chat = 51000, Notices, OrderComplete, OrderForHelp, OrderHelp, OrderChange, TroopData, Attack, LairStatus,
-    WonderTitle, NewKing, HeroBack, HeroEscaped, HeroCaptured, HeroReleased, HeroExecuted, Rename, EffectData,
-    HeroExp, QuestStatus, EventStatus, PrisonerCount, HarvestAttack, RandomEventStatus,
+    ConcurrentLogin = 50003,
+    Shutdown,
+    Charge,
+    LoginResult,
+    Chat = 51000,
+    Notices,
+    OrderComplete,
+    OrderForHelp,
+    OrderHelp,
+    OrderChange,
+    TroopData,
+    Attack,
+    LairStatus,
+    WonderTitle,
+    NewKing,
+    HeroBack,
+    HeroEscaped,
+    HeroCaptured,
+    HeroReleased,
+    HeroExecuted,
+    Rename,
+    EffectData,
+    HeroExp,
+    QuestStatus,
+    EventStatus,
+    PrisonerCount,
+    HarvestAttack,
+    RandomEventStatus,
 };
 
 /// Resources and counters. They share one number space with the items, whose ids lie below `Gold`.
 namespace status {
 enum Code : int {
-    Gold = 800000, Food, Silver, Ore, Militia,
+    Gold = 800000,
+    Food,
+    Silver,
+    Ore,
+    Militia,
     Energy = 800006,
-    TroopSize = 800011, GearEssence,
-    RuneEssence = 800020, Prestige, Stamina, Honor, GoldDust, GlobalEventProgress, ShareRewards,
-    Loyalty = 800100, Exp,
-    RealMoney = 800500, UnreadMails, AllianceAffairs, AllianceLevel, PlayerLevel, HelpRequests, AllianceId, Armies,
+    TroopSize = 800011,
+    GearEssence,
+    RuneEssence = 800020,
+    Prestige,
+    Stamina,
+    Honor,
+    GoldDust,
+    GlobalEventProgress,
+    ShareRewards,
+    Loyalty = 800100,
+    Exp,
+    RealMoney = 800500,
+    UnreadMails,
+    AllianceAffairs,
+    AllianceLevel,
+    PlayerLevel,
+    HelpRequests,
+    AllianceId,
+    Armies,
     LairArmies,
 };
 
-constexpr bool isItem(int code) { return code < Gold; }
+constexpr bool isItem(int code) {
+    return code < Gold;
+}
 /// The code of a name in the definition files, or kNone.
 int fromName(std::string_view name);
 } // namespace status
@@ -72,8 +117,19 @@ enum Id : int {
 
 namespace building {
 enum Id : int {
-    Stronghold, Mine, DefenceCentre, Marketplace, Farm, Prison, Casino, Academy, StorageHouse, Barrack, Hospital,
-    HallOfWar, Wonder,
+    Stronghold,
+    Mine,
+    DefenceCentre,
+    Marketplace,
+    Farm,
+    Prison,
+    Casino,
+    Academy,
+    StorageHouse,
+    Barrack,
+    Hospital,
+    HallOfWar,
+    Wonder,
 };
 } // namespace building
 

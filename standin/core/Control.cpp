@@ -75,7 +75,9 @@ void read(Words& in, int& value) {
     value = static_cast<int>(wide);
 }
 
-void read(Words& in, std::string& value) { value = in.next(); }
+void read(Words& in, std::string& value) {
+    value = in.next();
+}
 
 void read(Words& in, Hex& value) {
     const std::optional<std::string> bytes = fromHex(in.next());
@@ -94,9 +96,13 @@ Connection* Command::connection() {
     return newest;
 }
 
-void command(const std::string& usage, Action<Command> handler) { add(usage, std::move(handler), true); }
+void command(const std::string& usage, Action<Command> handler) {
+    add(usage, std::move(handler), true);
+}
 
-void query(const std::string& usage, Action<Command> handler) { add(usage, std::move(handler), false); }
+void query(const std::string& usage, Action<Command> handler) {
+    add(usage, std::move(handler), false);
+}
 
 std::optional<std::string> control::execute(const std::string& line) {
     Command command{Words(line), s_current};
@@ -128,7 +134,9 @@ std::optional<std::string> control::execute(const std::string& line) {
     return command.answer;
 }
 
-void control::select(const Player& player) { s_current = player.id; }
+void control::select(const Player& player) {
+    s_current = player.id;
+}
 
 void control::runPutOff(Player& player) {
     for (const auto& [entry, words] : std::exchange(s_putOff, {})) {

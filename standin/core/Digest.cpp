@@ -15,7 +15,9 @@ namespace {
 /// Every test signs in, so a hash must cost no more than a few milliseconds.
 constexpr int kIterations = 10'000;
 
-unsigned char* unsignedData(std::string& bytes) { return reinterpret_cast<unsigned char*>(bytes.data()); }
+unsigned char* unsignedData(std::string& bytes) {
+    return reinterpret_cast<unsigned char*>(bytes.data());
+}
 
 /// Going on would mean a guessable password or an empty hash.
 void require(int result) {
@@ -46,9 +48,13 @@ std::string md5(std::string_view bytes) {
     return toHex(digest);
 }
 
-std::string randomPassword() { return randomHex(6); }
+std::string randomPassword() {
+    return randomHex(6);
+}
 
-std::string hashPassword(std::string_view password) { return hashWith(randomHex(16), password); }
+std::string hashPassword(std::string_view password) {
+    return hashWith(randomHex(16), password);
+}
 
 bool matchesHash(std::string_view password, std::string_view saltedHash) {
     if (saltedHash.empty()) return false;

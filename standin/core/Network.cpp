@@ -240,8 +240,12 @@ bool serve(const Options& options) {
     return true;
 }
 
-void limitWrites(int bytes) { s_writeLimit = static_cast<std::size_t>(std::max(0, bytes)); }
+void limitWrites(int bytes) {
+    s_writeLimit = static_cast<std::size_t>(std::max(0, bytes));
+}
 
-void refuseConnections(bool refuse) { s_refuse = refuse; }
+void refuseConnections(bool refuse) {
+    s_refuse = refuse;
+}
 
 } // namespace standin::network

@@ -109,7 +109,9 @@ void Connection::push(Push id, const Writer& body) {
     pushes += frame(stamp, Writer().i32(FrameKind::Push).i32(id).raw(body.bytes()));
 }
 
-void handle(int id, Action<Call> handler, Action<Call> tail) { s_routes[id] = {std::move(handler), std::move(tail)}; }
+void handle(int id, Action<Call> handler, Action<Call> tail) {
+    s_routes[id] = {std::move(handler), std::move(tail)};
+}
 
 Connection* connectionOf(const Player& player) {
     for (Connection& connection : server::connections())
@@ -154,15 +156,25 @@ void server::answer(Connection& connection, const std::string& request) {
     commit();
 }
 
-void server::sendStamp(Connection& connection) { connection.send(frame(connection.stamp, {})); }
+void server::sendStamp(Connection& connection) {
+    connection.send(frame(connection.stamp, {}));
+}
 
-void server::onPayment(std::string (*handler)(const std::string&)) { s_payment = handler; }
+void server::onPayment(std::string (*handler)(const std::string&)) {
+    s_payment = handler;
+}
 
-void server::addFault(Fault fault) { s_faults.push_back(std::move(fault)); }
+void server::addFault(Fault fault) {
+    s_faults.push_back(std::move(fault));
+}
 
-void server::keepRequests() { s_keepRequests = true; }
+void server::keepRequests() {
+    s_keepRequests = true;
+}
 
-const std::vector<std::string>& server::requests() { return s_requests; }
+const std::vector<std::string>& server::requests() {
+    return s_requests;
+}
 
 void server::commit() {
     runClockUntil(now());

@@ -38,7 +38,9 @@ const std::string& Element::text(std::string_view attribute) const {
     return found == attributes.end() ? kEmpty : found->second;
 }
 
-Amount Element::number(std::string_view attribute) const { return toNumber(text(attribute)).value_or(0); }
+Amount Element::number(std::string_view attribute) const {
+    return toNumber(text(attribute)).value_or(0);
+}
 
 std::vector<Amount> Element::numbers(std::string_view attribute) const {
     std::vector<Amount> list;
@@ -99,7 +101,9 @@ std::vector<const Element*> tables::itemsOfType(std::string_view type) {
     return found;
 }
 
-std::vector<const Element*> tables::servers() { return file("server_list.xml").all("server_info"); }
+std::vector<const Element*> tables::servers() {
+    return file("server_list.xml").all("server_info");
+}
 
 bool tables::writeAddresses(const std::string& folder, int updatePort, const std::vector<int>& gamePorts) {
     TiXmlDocument config;

@@ -38,20 +38,46 @@ bool open(const std::string& folder);
 /// The root of a file, read on first use; empty when the file cannot be read.
 const Element& file(std::string_view name);
 
-inline const Element& game() { return file("gamedata.xml"); }
-inline const Element& buildings() { return file("buildings.xml"); }
-inline const Element& researches() { return file("researches.xml"); }
-inline const Element& troops() { return file("troops.xml"); }
-inline const Element& items() { return file("items.xml"); }
-inline const Element& gears() { return file("gears.xml"); }
-inline const Element& crafts() { return file("gear_crafts.xml"); }
-inline const Element& campaigns() { return file("campaigns.xml"); }
-inline const Element& events() { return file("events.xml"); }
-inline const Element& prison() { return file("prisoner_param.xml"); }
+inline const Element& game() {
+    return file("gamedata.xml");
+}
+inline const Element& buildings() {
+    return file("buildings.xml");
+}
+inline const Element& researches() {
+    return file("researches.xml");
+}
+inline const Element& troops() {
+    return file("troops.xml");
+}
+inline const Element& items() {
+    return file("items.xml");
+}
+inline const Element& gears() {
+    return file("gears.xml");
+}
+inline const Element& crafts() {
+    return file("gear_crafts.xml");
+}
+inline const Element& campaigns() {
+    return file("campaigns.xml");
+}
+inline const Element& events() {
+    return file("events.xml");
+}
+inline const Element& prison() {
+    return file("prisoner_param.xml");
+}
 
-inline const Element* troop(int id) { return troops().find("troop", id); }
-inline const Element* item(int id) { return items().find("item", id); }
-inline const Element* gear(int id) { return gears().find("gear", id); }
+inline const Element* troop(int id) {
+    return troops().find("troop", id);
+}
+inline const Element* item(int id) {
+    return items().find("item", id);
+}
+inline const Element* gear(int id) {
+    return gears().find("gear", id);
+}
 /// A level of any campaign.
 const Element* level(int id);
 std::vector<const Element*> itemsOfType(std::string_view type);

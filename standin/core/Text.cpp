@@ -45,6 +45,8 @@ std::optional<std::string> readFile(const std::string& path) {
     return bytes.str();
 }
 
-void logLine(const std::string& line) { std::fprintf(stderr, "stand-in: %s\n", line.c_str()); }
+void logLine(const std::string& line) {
+    std::fprintf(stderr, "stand-in: %s\n", line.c_str());
+}
 
 } // namespace standin

@@ -33,11 +33,17 @@ Writer& Writer::raw(std::string_view bytes) {
     return *this;
 }
 
-int Reader::i32() { return static_cast<int>(bigEndian(take(4))); }
+int Reader::i32() {
+    return static_cast<int>(bigEndian(take(4)));
+}
 
-std::int64_t Reader::i64() { return static_cast<std::int64_t>(bigEndian(take(8))); }
+std::int64_t Reader::i64() {
+    return static_cast<std::int64_t>(bigEndian(take(8)));
+}
 
-std::string Reader::str() { return std::string(take(static_cast<std::size_t>(std::max(0, i32())))); }
+std::string Reader::str() {
+    return std::string(take(static_cast<std::size_t>(std::max(0, i32()))));
+}
 
 std::string_view Reader::take(std::size_t size) {
     m_bad = m_bad || size > m_rest.size();

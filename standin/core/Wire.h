@@ -15,10 +15,7 @@ public:
     /// A value that does not fit is cut to the nearest one that does.
     Writer& i32(std::int64_t value);
     template <class Enum>
-        requires std::is_enum_v<Enum>
-    Writer& i32(Enum value) {
-        return i32(static_cast<std::int64_t>(value));
-    }
+    requires std::is_enum_v<Enum> Writer& i32(Enum value) { return i32(static_cast<std::int64_t>(value)); }
     Writer& i64(std::int64_t value);
     Writer& flag(bool value) { return i32(value ? 1 : 0); }
     Writer& count(std::size_t value) { return i32(static_cast<std::int64_t>(value)); }
@@ -51,10 +48,18 @@ private:
 };
 
 // How each type of a handler's parameters is read. A module adds an overload for a record of its own.
-inline void read(Reader& in, int& value) { value = in.i32(); }
-inline void read(Reader& in, std::int64_t& value) { value = in.i64(); }
-inline void read(Reader& in, bool& value) { value = in.i32() == 1; }
-inline void read(Reader& in, std::string& value) { value = in.str(); }
+inline void read(Reader& in, int& value) {
+    value = in.i32();
+}
+inline void read(Reader& in, std::int64_t& value) {
+    value = in.i64();
+}
+inline void read(Reader& in, bool& value) {
+    value = in.i32() == 1;
+}
+inline void read(Reader& in, std::string& value) {
+    value = in.str();
+}
 template <class T>
 void read(Reader& in, std::vector<T>& list) {
     for (int left = in.i32(); left > 0 && !in.bad(); --left) read(in, list.emplace_back());

@@ -42,7 +42,9 @@ void read(Reader& in, Client& client) {
 }
 
 /// No platform stands behind the stand-in, so the first platform field, id or token, is taken as the account's id.
-std::string readOuterId(Reader& in, const Client& client) { return in.atEnd() ? client.deviceId : in.str(); }
+std::string readOuterId(Reader& in, const Client& client) {
+    return in.atEnd() ? client.deviceId : in.str();
+}
 
 struct Login {
     Client client;
@@ -70,7 +72,9 @@ void read(Reader& in, Login& login) {
 }
 
 Player* accountOf(const Login& login, int serverId) {
-    const auto field = login.byFacebook ? &Account::facebookId : login.password ? &Account::userName : &Account::outerId;
+    const auto field = login.byFacebook ? &Account::facebookId
+                       : login.password ? &Account::userName
+                                        : &Account::outerId;
     return findAccount(serverId, field, login.name);
 }
 
@@ -180,7 +184,8 @@ void signIn(Writer& out, Connection& connection, Player& player, const std::stri
 }
 
 void signIn(Writer& out, Connection& connection, Player& player, const Login& login) {
-    signIn(out, connection, player, login.password ? *login.password : issuePassword(player.account.issuedPasswordHash));
+    signIn(out, connection, player,
+           login.password ? *login.password : issuePassword(player.account.issuedPasswordHash));
 }
 
 Player& createAccount(int serverId) {
@@ -213,7 +218,8 @@ void logIn(Call& call, const Login& login) {
     if (const std::optional<Reason> reason = refusal(login, player)) return call.fail(*reason);
 
     Rewards forRating;
-    if (login.rated && !std::exchange(player->account.rated, true)) forRating = {rewardOf(status::Gold, kGoldForRating)};
+    if (login.rated && !std::exchange(player->account.rated, true))
+        forRating = {rewardOf(status::Gold, kGoldForRating)};
     Notices(*player).give(forRating);
     signIn(call.out, call.connection, *player, login);
     if (login.again)
@@ -265,7 +271,8 @@ void addAccount(Command& command, const std::string& userName, const std::string
 
 Player* findAccount(int serverId, std::string Account::*field, const std::string& value) {
     for (const auto& [id, player] : state().players)
-        if (!value.empty() && player.account.serverId == serverId && player.account.*field == value) return findPlayer(id);
+        if (!value.empty() && player.account.serverId == serverId && player.account.*field == value)
+            return findPlayer(id);
     return nullptr;
 }
 
@@ -273,7 +280,9 @@ bool isPasswordOf(const Account& account, const std::string& password) {
     return matchesHash(password, account.passwordHash) || matchesHash(password, account.issuedPasswordHash);
 }
 
-std::string guestName(const Player& player) { return "guest" + std::to_string(player.id); }
+std::string guestName(const Player& player) {
+    return "guest" + std::to_string(player.id);
+}
 
 void installAccounts() {
     handle(40001, registerAccount);

@@ -58,7 +58,9 @@ void completeTraps(Writer& out, Player& player, const Order& order) {
     out.i32(order.amount);
 }
 
-Costs refundTraps(const Order& order) { return trainingCosts(order.target, order.amount); }
+Costs refundTraps(const Order& order) {
+    return trainingCosts(order.target, order.amount);
+}
 
 void dismiss(Call& call, Player& player, int troopId) {
     if (!tables::troop(troopId)) return call.fail(Reason::NotFound);
@@ -66,7 +68,8 @@ void dismiss(Call& call, Player& player, int troopId) {
 }
 
 TroopCounts woundedAmong(const Player& player, TroopCounts troops) {
-    for (auto& [id, amount] : troops) amount = tables::troop(id) ? std::min(amount, valueOf(player.troops, id).wounded) : 0;
+    for (auto& [id, amount] : troops)
+        amount = tables::troop(id) ? std::min(amount, valueOf(player.troops, id).wounded) : 0;
     std::erase_if(troops, [](const auto& entry) { return entry.second <= 0; });
     return troops;
 }
@@ -81,7 +84,9 @@ Costs healingCosts(const TroopCounts& troops) {
     return costs;
 }
 
-void writeHospital(Writer& out, const Player& player) { writeTroops(out.i64(timeUntil(player.healAt)), player); }
+void writeHospital(Writer& out, const Player& player) {
+    writeTroops(out.i64(timeUntil(player.healAt)), player);
+}
 
 void heal(Call& call, Player& player, const TroopCounts& asked) {
     const TroopCounts troops = woundedAmong(player, asked);
@@ -100,7 +105,8 @@ void heal(Call& call, Player& player, const TroopCounts& asked) {
 }
 
 void healTail(Call& call, Player& player, const TroopCounts& asked) {
-    if (call.failedWith(Reason::NotEnough)) writeMissingCost(call.out, player, healingCosts(woundedAmong(player, asked)));
+    if (call.failedWith(Reason::NotEnough))
+        writeMissingCost(call.out, player, healingCosts(woundedAmong(player, asked)));
     if (call.failedWith(Reason::OutOfRange) || call.failedWith(Reason::WrongState)) writeHospital(call.out, player);
 }
 

@@ -14,7 +14,9 @@ namespace {
 
 constexpr Amount kGoldForSharing = 20;
 
-bool isEmail(const std::string& userName) { return userName.find('@') != userName.npos; }
+bool isEmail(const std::string& userName) {
+    return userName.find('@') != userName.npos;
+}
 
 bool hasLength(const std::string& text, const std::string& limit) {
     const int length = characterCount(text);
@@ -65,7 +67,9 @@ void redeemGiftCode(Call& call, Player& player, const std::string& code) {
     grant(call.out, player, {rewardOf(status::Gold, 200), rewardOf(item::CasinoChip, 50)});
 }
 
-void queryNotifications(Call& call, Player& player) { call.out.str(player.account.notifySwitches); }
+void queryNotifications(Call& call, Player& player) {
+    call.out.str(player.account.notifySwitches);
+}
 
 void setNotifications(Call& call, Player& player, const std::string& switches) {
     if (switches.size() != player.account.notifySwitches.size() || switches.find_first_not_of("01") != switches.npos)
@@ -74,7 +78,8 @@ void setNotifications(Call& call, Player& player, const std::string& switches) {
 }
 
 void claimShareReward(Call& call, Player& player, int /*count*/, int /*mailId*/) {
-    if (has(player, status::ShareRewards, tables::game().number("share_reward_claim_max"))) return call.fail(Reason::Limit);
+    if (has(player, status::ShareRewards, tables::game().number("share_reward_claim_max")))
+        return call.fail(Reason::Limit);
     add(player, status::ShareRewards, 1);
     call.out.i32(amountOf(player, status::ShareRewards));
     Notices(player).add(status::Gold, kGoldForSharing).push();

@@ -23,7 +23,9 @@ struct Track {
     int ordersAtOnce;
 
     const Element* find(int id) const { return tables::file(file).find(element, id); }
-    const Element* level(int id, int number) const { return find(id) ? find(id)->at(levelElement, number - 1) : nullptr; }
+    const Element* level(int id, int number) const {
+        return find(id) ? find(id)->at(levelElement, number - 1) : nullptr;
+    }
     int nextLevel(const Player& player, int id) const { return valueOf(player.*levels, id) + 1; }
 };
 

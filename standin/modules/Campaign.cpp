@@ -25,7 +25,9 @@ std::vector<const Element*> allLevels() {
     return levels;
 }
 
-int rankOf(const Player& player, int levelId) { return valueOf(player.campaign.ranks, levelId); }
+int rankOf(const Player& player, int levelId) {
+    return valueOf(player.campaign.ranks, levelId);
+}
 
 /// A level opens when the one before it has been cleared.
 bool isOpen(const Player& player, const Element* level) {
@@ -54,7 +56,9 @@ void writeLevel(Writer& out, const Player& player, const Element& level) {
     out.i32(valueOf(player.campaign.clearsToday, level.id)).i32(rankOf(player, level.id)).flag(isOpen(player, &level));
 }
 
-void queryCampaigns(Call& call, Player& player) { writeCampaigns(call.out, player); }
+void queryCampaigns(Call& call, Player& player) {
+    writeCampaigns(call.out, player);
+}
 
 void queryLevels(Call& call, Player& player, int campaignId) {
     const Element* campaign = tables::campaigns().find("campaign", campaignId);
@@ -69,7 +73,8 @@ void queryDropLevels(Call&, Player&) {}
 
 void querySources(Call& call, Player& player, int kind, int targetId) {
     std::vector<const Element*> levels = allLevels();
-    std::erase_if(levels, [&](const Element* level) { return !mayDrop(*level, static_cast<Reward::Kind>(kind), targetId); });
+    std::erase_if(levels,
+                  [&](const Element* level) { return !mayDrop(*level, static_cast<Reward::Kind>(kind), targetId); });
     levels.resize(std::min(levels.size(), kMostSources));
     writeStatus(call.out, player, status::Energy);
     call.out.count(levels.size());

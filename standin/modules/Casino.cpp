@@ -25,8 +25,12 @@ enum class Result { Victory = 1, Draw, Defeat };
 /// The numbers of the next cards, as a test stacked them.
 std::deque<int> s_stacked;
 
-int cardOf(int number) { return roll(kSuits) * kNumbers + number - 1; }
-int numberOf(int card) { return card % kNumbers + 1; }
+int cardOf(int number) {
+    return roll(kSuits) * kNumbers + number - 1;
+}
+int numberOf(int card) {
+    return card % kNumbers + 1;
+}
 
 int draw() {
     if (s_stacked.empty()) return roll(kSuits * kNumbers);
@@ -45,7 +49,9 @@ int total(const std::vector<int>& cards) {
     return hasAce && sum + 10 <= kBlackjack ? sum + 10 : sum;
 }
 
-void writeCard(Writer& out, int card) { out.i32(card / kNumbers).i32(numberOf(card)); }
+void writeCard(Writer& out, int card) {
+    out.i32(card / kNumbers).i32(numberOf(card));
+}
 
 void writeCards(Writer& out, const std::vector<int>& cards) {
     out.count(cards.size());
@@ -64,7 +70,9 @@ void writeHandIfAny(Writer& out, const Casino& casino) {
     if (casino.hand) writeHand(out, casino);
 }
 
-Amount stakeOf(int stakeIndex) { return tables::game().numberAt("blackjack_multipliers", stakeIndex); }
+Amount stakeOf(int stakeIndex) {
+    return tables::game().numberAt("blackjack_multipliers", stakeIndex);
+}
 
 /// False when the player lacks the chips.
 bool deal(Player& player, int stakeIndex) {
@@ -132,7 +140,8 @@ void stand(Call& call, Player& player, std::int64_t handId) {
     if (result == Result::Victory) {
         Notices(player).give(hand.prize).write(call.out);
         // The client looks the price of a cheat up by the streak.
-        if (casino.winStreak + 1 < std::ssize(tables::game().numbers("blackjack_cheating_poker_cost"))) ++casino.winStreak;
+        if (casino.winStreak + 1 < std::ssize(tables::game().numbers("blackjack_cheating_poker_cost")))
+            ++casino.winStreak;
     } else if (result == Result::Draw) {
         Notices(player).add(item::CasinoChip, stakeOf(hand.stakeIndex)).push();
     } else {
@@ -179,8 +188,9 @@ void cheatTail(Call& call, Player& player) {
 
 void collectChips(Call& call, Player& player) {
     Casino& casino = player.casino;
-    const Amount made = withBonus((now() - casino.chipsSince) * tables::buildings().number("casino_chip_production_per_hour"),
-                                  effect(player, "casino_chip_production"));
+    const Amount made =
+        withBonus((now() - casino.chipsSince) * tables::buildings().number("casino_chip_production_per_hour"),
+                  effect(player, "casino_chip_production"));
     const Amount chips = std::min(made / kHour, tables::buildings().number("casino_chip_capacity"));
     if (chips < 1) return call.fail(Reason::NotEnough);
 

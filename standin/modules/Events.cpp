@@ -22,10 +22,10 @@ struct Scoring {
     Amount points;
 };
 
-constexpr Scoring kScorings[] = {
-    {"building_level_up", Build, 50}, {"research_level_up", Research, 50}, {"train_troop", Train, 1},
-    {"build_trap", Train, 1},         {"harvest", Harvest, 50},            {"attack_lair_level", Hunt, 100},
-    {"attack_player", Fight, 100}};
+constexpr Scoring kScorings[] = {{"building_level_up", Build, 50}, {"research_level_up", Research, 50},
+                                 {"train_troop", Train, 1},        {"build_trap", Train, 1},
+                                 {"harvest", Harvest, 50},         {"attack_lair_level", Hunt, 100},
+                                 {"attack_player", Fight, 100}};
 
 struct Tier {
     Amount score;
@@ -38,9 +38,15 @@ constexpr int kStarted = 0;
 
 using Ranking = std::vector<std::pair<Amount, std::int64_t>>; ///< Scores with a player's or an alliance's id.
 
-bool isForAlliances(const Element& event) { return event.text("type") == "random_alliance"; }
-bool isRandom(const Element& event) { return event.text("type") == "random_self" || isForAlliances(event); }
-bool isGoldCard(const Element& event) { return event.text("type") == "gold_card"; }
+bool isForAlliances(const Element& event) {
+    return event.text("type") == "random_alliance";
+}
+bool isRandom(const Element& event) {
+    return event.text("type") == "random_self" || isForAlliances(event);
+}
+bool isGoldCard(const Element& event) {
+    return event.text("type") == "gold_card";
+}
 
 std::vector<const Element*> eventsWhere(bool (*test)(const Element&)) {
     std::vector<const Element*> events = tables::events().all("event");
@@ -53,8 +59,12 @@ const Element* findRandomEvent(int id) {
     return event && isRandom(*event) ? event : nullptr;
 }
 
-Millis lengthOf(const Element& event) { return std::max(kMinute, event.number("duration")); }
-Amount roundOf(const Element& event) { return now() / lengthOf(event); }
+Millis lengthOf(const Element& event) {
+    return std::max(kMinute, event.number("duration"));
+}
+Amount roundOf(const Element& event) {
+    return now() / lengthOf(event);
+}
 
 std::vector<Activity> activitiesOf(const Element& event) {
     if (isForAlliances(event)) return {Build, Research, Train, Harvest, Hunt, Fight};
@@ -94,7 +104,8 @@ void score(Player& player, const std::string& deed, Amount times) {
         if (std::ranges::count(activitiesOf(*event), scoring->activity) == 0) continue;
         const Amount reached = player.events.scores[event->id] += points;
         for (const Tier& tier : kTiers)
-            if (reached - points < tier.score && tier.score <= reached) Notices(player).add(status::Gold, tier.gold).push();
+            if (reached - points < tier.score && tier.score <= reached)
+                Notices(player).add(status::Gold, tier.gold).push();
     }
 }
 
@@ -170,7 +181,8 @@ void rankRandomEvent(Call& call, Player&, int eventId) {
     std::map<std::int64_t, Amount> scores;
     for (const Player* player : allPlayers()) {
         const std::int64_t id = isForAlliances(*event) ? player->allianceId : player->id;
-        if (id != kNone && (!isForAlliances(*event) || hooks().writeAllianceEntry)) scores[id] += ownScore(*player, *event);
+        if (id != kNone && (!isForAlliances(*event) || hooks().writeAllianceEntry))
+            scores[id] += ownScore(*player, *event);
     }
     const Ranking ranking = topOf(scores);
     call.out.count(ranking.size());

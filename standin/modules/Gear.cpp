@@ -18,9 +18,15 @@ constexpr int kCertain = 10000;
 /// The outcome of the next enhancement, as a test fixed it.
 std::optional<bool> s_nextEnhancement;
 
-int tierOf(const Element& gear) { return gear.integer("level") / 10; }
-const Element& definitionOf(const Gear& gear) { return *tables::gear(gear.gearId); }
-int tierOf(const Gear& gear) { return tierOf(definitionOf(gear)); }
+int tierOf(const Element& gear) {
+    return gear.integer("level") / 10;
+}
+const Element& definitionOf(const Gear& gear) {
+    return *tables::gear(gear.gearId);
+}
+int tierOf(const Gear& gear) {
+    return tierOf(definitionOf(gear));
+}
 
 /// Only gear that the table knows is found.
 Gear* findGear(Player& player, int id) {
@@ -131,7 +137,8 @@ void wear(Call& call, Player& player, int id, bool putOn) {
     if (!gear) return call.fail(Reason::NoRight);
     if (player.hero.captured()) return call.fail(Reason::WrongState);
     const int slot = gearSlot(definitionOf(*gear));
-    if (putOn && strongholdLevel(player) < tables::gears().numberAt("unlock_level", slot)) return call.fail(Reason::NotEnough);
+    if (putOn && strongholdLevel(player) < tables::gears().numberAt("unlock_level", slot))
+        return call.fail(Reason::NotEnough);
 
     int takenOff = kNone;
     for (Gear& other : player.gears) {
@@ -143,12 +150,16 @@ void wear(Call& call, Player& player, int id, bool putOn) {
     call.out.i32(takenOff).i32(putOn ? id : kNone);
 }
 
-bool isGem(int itemId) { return tables::item(itemId) && tables::item(itemId)->text("type") == "gem"; }
+bool isGem(int itemId) {
+    return tables::item(itemId) && tables::item(itemId)->text("type") == "gem";
+}
 
 void embedGem(Call& call, Player& player, int id, int slot, int itemId) {
     Gear* gear = findGear(player, id);
-    if (!gear || !isGem(itemId) || slot < 0 || slot >= tables::gears().number("gem_max")) return call.fail(Reason::NotFound);
-    if (strongholdLevel(player) < tables::gears().numberAt("gem_slot_unlock_level", slot)) return call.fail(Reason::NoRight);
+    if (!gear || !isGem(itemId) || slot < 0 || slot >= tables::gears().number("gem_max"))
+        return call.fail(Reason::NotFound);
+    if (strongholdLevel(player) < tables::gears().numberAt("gem_slot_unlock_level", slot))
+        return call.fail(Reason::NoRight);
     if (gear->gems.contains(slot)) return call.fail(Reason::AlreadyDone);
     if (!spend(player, itemId, 1)) return call.fail(Reason::NotEnough);
     gear->gems[slot] = itemId;
@@ -221,7 +232,9 @@ void setCraft(Command& command, Player& player, int craftId, int amount) {
     Notices(player).give({Reward::Kind::Craft, craftId, amount - valueOf(player.crafts, craftId)}).push();
 }
 
-void fixEnhancement(Command&, int success) { s_nextEnhancement = success != 0; }
+void fixEnhancement(Command&, int success) {
+    s_nextEnhancement = success != 0;
+}
 
 /// Two of each first-tier gear, with one weapon and one armour worn, and some of every material.
 void fillArmoury(Player& player) {

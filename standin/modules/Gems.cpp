@@ -61,7 +61,8 @@ void renew(Player& player) {
         const Element* gem = pickFrom(gems);
         if (!gem) return;
         const Amount level = gem->number("duration");
-        const Amount price = withBonus(kPricePerLevel * level * level * saleOff / 100, -effect(player, "gem_shop_price_bonus"));
+        const Amount price =
+            withBonus(kPricePerLevel * level * level * saleOff / 100, -effect(player, "gem_shop_price_bonus"));
         const int currency = merchant.offers.size() < 3 ? status::Gold : status::Honor;
         merchant.offers.push_back({gem->id, currency, std::max<Amount>(1, price), saleOff});
     }

@@ -26,7 +26,9 @@ struct Request {
     Order* order;
 };
 
-bool isUpgrade(const Order& order) { return order.type == OrderType::Building || order.type == OrderType::Research; }
+bool isUpgrade(const Order& order) {
+    return order.type == OrderType::Building || order.type == OrderType::Research;
+}
 
 void cancel(Call& call, Player& player, int orderId) {
     const Order* order = findOrder(player, orderId);

@@ -14,7 +14,9 @@ namespace {
 
 constexpr const char* kHeroEscapes = "hero escapes";
 
-void pushPrisonerCount(const Player& captor) { push(captor, Push::PrisonerCount, Writer().i32(prisonerCount(captor))); }
+void pushPrisonerCount(const Player& captor) {
+    push(captor, Push::PrisonerCount, Writer().i32(prisonerCount(captor)));
+}
 
 /// Returns who held the hero, or null if nobody did.
 Player* unlock(Player& owner) {

@@ -33,7 +33,8 @@ void writeReligions(Writer& out) {
     for (int religion = 0; religion < kReligions; ++religion) {
         const Player* guardian = nullptr;
         for (const Player* follower : allPlayers())
-            if (follower->religion == religion && (!guardian || powerOf(*follower) > powerOf(*guardian))) guardian = follower;
+            if (follower->religion == religion && (!guardian || powerOf(*follower) > powerOf(*guardian)))
+                guardian = follower;
         out.i32(religion).str(guardian ? guardian->nickname : "").i64(guardian ? powerOf(*guardian) : 0);
     }
 }
@@ -136,7 +137,9 @@ void set(Command& command, Player& player, const std::string& path, const std::s
     if (!setField(player, path, value)) command.fail("no such field, or a value of the wrong type");
 }
 
-void addRival(Command& command, const std::string& nickname, int level) { command.say(rivalNamed(nickname, level).id); }
+void addRival(Command& command, const std::string& nickname, int level) {
+    command.say(rivalNamed(nickname, level).id);
+}
 
 void develop(Command&, Player& player, std::optional<int> level) {
     // Only a login record can carry all this, and a client whose connection is cut fetches a new one.

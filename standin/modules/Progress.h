@@ -11,6 +11,8 @@ void writeQuestStatus(Writer& out, Player& player);
 void writeEventStatus(Writer& out, Player& player);
 void writeCampaigns(Writer& out, const Player& player);
 
-inline bool hasDailyReward(const Player& player) { return player.dailyRewardDay != player.lastLogin / kDay; }
+inline bool hasDailyReward(const Player& player) {
+    return player.dailyRewardDay != player.lastLogin / kDay;
+}
 
 } // namespace standin

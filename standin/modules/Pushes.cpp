@@ -15,12 +15,15 @@ namespace {
 
 constexpr int kAttackPurpose = 2;
 
-Player& stranger() { return rivalNamed("Mordred", 6); }
+Player& stranger() {
+    return rivalNamed("Mordred", 6);
+}
 
 /// The player's first order; a new one when there is none.
 Order& someOrder(Player& player) {
     if (!player.orders.empty()) return player.orders.front();
-    return startOrder(player, OrderType::Building, building::Farm, valueOf(player.buildings, building::Farm) + 1, kHour);
+    return startOrder(player, OrderType::Building, building::Farm, valueOf(player.buildings, building::Farm) + 1,
+                      kHour);
 }
 
 int firstIdIn(const Element& table, std::string_view name, std::string_view type = "") {
@@ -58,7 +61,9 @@ bool writeExample(Writer& out, Player& player, Push id) {
     case Push::HarvestAttack: out.str(stranger().nickname); break;
     case Push::HeroEscaped: out.str(stranger().nickname).count(0); break;
     case Push::Rename: out.str(player.nickname = "Knave" + std::to_string(player.id)); break;
-    case Push::EffectData: writeEffect(out, "troop_attack", player.effects["troop_attack"] = {200, now() + kHour}); break;
+    case Push::EffectData:
+        writeEffect(out, "troop_attack", player.effects["troop_attack"] = {200, now() + kHour});
+        break;
     case Push::HeroExp:
         setHeroLevel(player, player.hero.level + 1);
         writeHeroProgress(out, player);
@@ -98,6 +103,8 @@ void sendPush(Command& command, int number, const std::optional<Hex>& body) {
 
 } // namespace
 
-void installPushes() { command("push ID [HEX]", sendPush); }
+void installPushes() {
+    command("push ID [HEX]", sendPush);
+}
 
 } // namespace standin

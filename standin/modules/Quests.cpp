@@ -22,7 +22,9 @@ struct OpenQuest {
     bool complete() const { return progress >= target; }
 };
 
-const Element& questTable() { return tables::file("quest.xml"); }
+const Element& questTable() {
+    return tables::file("quest.xml");
+}
 
 int typeOf(const Element& group) {
     static constexpr std::string_view kTypes[] = {"campaign", "building",           "research", "lair",  "blackjack",
@@ -101,7 +103,9 @@ void writeQuests(Writer& out, const Player& player) {
     for (const OpenQuest& quest : quests) writeQuest(out, quest);
 }
 
-void list(Call& call, Player& player) { writeQuests(call.out, player); }
+void list(Call& call, Player& player) {
+    writeQuests(call.out, player);
+}
 
 void writeStatusAndList(Writer& out, Player& player, bool withList) {
     writeQuestStatus(out, player);
@@ -136,7 +140,9 @@ void skipTo(Command&, Player& player, int questId) {
             std::ranges::count_if(group->all("quest"), [&](const Element* quest) { return quest->id < questId; }));
 }
 
-void addDeed(Command&, Player& player, const std::string& deed, Amount amount) { recordDeed(player, deed, amount); }
+void addDeed(Command&, Player& player, const std::string& deed, Amount amount) {
+    recordDeed(player, deed, amount);
+}
 
 } // namespace
 

@@ -48,9 +48,10 @@ void readBook(Player& player, const Element& book, Outcome& outcome) {
     outcome.reward(rewardOf(status::TroopSize, book.number("param")));
 }
 
-void openChest(const Element& chest, Reward::Kind kind, std::vector<const Element*> contents, const char* gradeAttribute,
-               Outcome& outcome) {
-    std::erase_if(contents, [&](const Element* entry) { return entry->number(gradeAttribute) != chest.number("param"); });
+void openChest(const Element& chest, Reward::Kind kind, std::vector<const Element*> contents,
+               const char* gradeAttribute, Outcome& outcome) {
+    std::erase_if(contents,
+                  [&](const Element* entry) { return entry->number(gradeAttribute) != chest.number("param"); });
     for (int piece = 0; piece < chest.number("sub_param") && !contents.empty(); ++piece)
         outcome.reward({kind, pickFrom(contents)->id, 1});
 }
@@ -133,7 +134,9 @@ void queryPurchases(Call& call, Player& player, int /*groupType*/) {
     }
 }
 
-void queryInventory(Call& call, Player& player) { writeInventory(call.out, player); }
+void queryInventory(Call& call, Player& player) {
+    writeInventory(call.out, player);
+}
 
 void changeGoldDust(Call& call, Player& player) {
     const Amount rate = std::max<Amount>(1, tables::game().number("gold_dust_2_gold_rate"));

@@ -15,7 +15,9 @@ void advance(Command&, Millis time) {
     if (runClockUntil(now() + time)) server::commit();
 }
 
-void sayTime(Command& command) { command.say(now()); }
+void sayTime(Command& command) {
+    command.say(now());
+}
 
 void sync(Command& command, int clientPort, Amount bytesSent) {
     const Connection* found = nullptr;
@@ -39,11 +41,21 @@ void listRequests(Command& command, std::optional<int> first) {
         command.say(toHex(requests[index]));
 }
 
-void failNext(Command&, int id, int reason) { server::addFault({Fault::Kind::Fail, id, reason}); }
-void withholdNext(Command&, int id) { server::addFault({Fault::Kind::Withhold, id}); }
-void closeOnNext(Command&, int id) { server::addFault({Fault::Kind::Close, id}); }
-void truncateNext(Command&, int id, int bytes) { server::addFault({Fault::Kind::Truncate, id, std::max(0, bytes)}); }
-void replyToNext(Command&, int id, Hex reply) { server::addFault({Fault::Kind::Reply, id, 0, reply.bytes}); }
+void failNext(Command&, int id, int reason) {
+    server::addFault({Fault::Kind::Fail, id, reason});
+}
+void withholdNext(Command&, int id) {
+    server::addFault({Fault::Kind::Withhold, id});
+}
+void closeOnNext(Command&, int id) {
+    server::addFault({Fault::Kind::Close, id});
+}
+void truncateNext(Command&, int id, int bytes) {
+    server::addFault({Fault::Kind::Truncate, id, std::max(0, bytes)});
+}
+void replyToNext(Command&, int id, Hex reply) {
+    server::addFault({Fault::Kind::Reply, id, 0, reply.bytes});
+}
 
 void release(Command& command) {
     Connection* connection = command.connection();
@@ -67,9 +79,15 @@ void sendStamp(Command& command, std::optional<int> stamp) {
     server::sendStamp(*connection);
 }
 
-void splitWrites(Command&, int bytes) { network::limitWrites(bytes); }
-void refuse(Command&, int on) { network::refuseConnections(on != 0); }
-void reseed(Command&, int seed) { seedDice(static_cast<std::uint32_t>(seed)); }
+void splitWrites(Command&, int bytes) {
+    network::limitWrites(bytes);
+}
+void refuse(Command&, int on) {
+    network::refuseConnections(on != 0);
+}
+void reseed(Command&, int seed) {
+    seedDice(static_cast<std::uint32_t>(seed));
+}
 
 void keepAlive(Call&) {}
 

@@ -74,16 +74,23 @@ void sendFileTail(Call& call) {
     call.out.i32(s_waiting);
 }
 
-void pollQueue(Call& call) { call.out.i32(s_waiting = std::max(0, s_waiting - 1)); }
+void pollQueue(Call& call) {
+    call.out.i32(s_waiting = std::max(0, s_waiting - 1));
+}
 
-void offerFile(Command&, const std::string& name, Hex content) { s_files[name] = {content.bytes, languageOf(name)}; }
-void setQueue(Command&, int waiting) { s_waiting = std::max(0, waiting); }
+void offerFile(Command&, const std::string& name, Hex content) {
+    s_files[name] = {content.bytes, languageOf(name)};
+}
+void setQueue(Command&, int waiting) {
+    s_waiting = std::max(0, waiting);
+}
 
 } // namespace
 
 void offerUpdates(const std::string& folder) {
     std::error_code error;
-    for (std::filesystem::recursive_directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
+    for (std::filesystem::recursive_directory_iterator entry(folder, error), end; entry != end;
+         entry.increment(error)) {
         const std::string name = entry->path().lexically_relative(folder);
         const auto bytes = entry->is_regular_file(error) ? readFile(entry->path()) : std::nullopt;
         if (bytes) s_files[name] = {*bytes, languageOf(name)};

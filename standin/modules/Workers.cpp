@@ -37,7 +37,8 @@ void assign(Call& call, Player& player, int buildingId, int more) {
 }
 
 void assignTail(Call& call, Player& player) {
-    if (call.failedWith(Reason::NotEnough) || call.failedWith(Reason::OutOfRange)) writeStocksAndWorkers(call.out, player);
+    if (call.failedWith(Reason::NotEnough) || call.failedWith(Reason::OutOfRange))
+        writeStocksAndWorkers(call.out, player);
 }
 
 void reset(Call& call, Player& player, bool forFree) {

@@ -29,8 +29,8 @@ Rewards rewardsOf(const Element& definition, std::string_view childName) {
     for (const Element* reward : definition.all(childName)) {
         const std::string& type = reward->text("type");
         if (type == "gear")
-            rewards.push_back(
-                {Reward::Kind::Gear, reward->integer("gear_id"), reward->number("quality"), reward->integer("rune_id")});
+            rewards.push_back({Reward::Kind::Gear, reward->integer("gear_id"), reward->number("quality"),
+                               reward->integer("rune_id")});
         else if (type == "gear_craft")
             rewards.push_back({Reward::Kind::Craft, reward->integer("gear_craft_id"), reward->number("amount")});
         else

@@ -21,7 +21,9 @@ Rewards rewardsOf(const Element& definition, std::string_view childName = "rewar
 Reward rewardOf(int code, Amount amount);
 
 Amount amountOf(const Player& player, int code);
-inline bool has(const Player& player, int code, Amount amount) { return amountOf(player, code) >= amount; }
+inline bool has(const Player& player, int code, Amount amount) {
+    return amountOf(player, code) >= amount;
+}
 bool canPay(const Player& player, const Costs& costs);
 /// Changes an amount, never below 0. The caller tells the client.
 void add(Player& player, int code, Amount delta);

@@ -28,7 +28,8 @@ std::optional<Reason> whyNotBuy(const Player& player, const Offer& offer) {
     const int required = status::fromName(offer.definition->text("requirement_status"));
     const int limit = offer.definition->integer("purchase_limit_per_day");
     if (offer.currency == status::RealMoney) return Reason::NoRight;
-    if (required != kNone && !has(player, required, offer.definition->number("requirement_factor"))) return Reason::NoRight;
+    if (required != kNone && !has(player, required, offer.definition->number("requirement_factor")))
+        return Reason::NoRight;
     if (limit != kNone && valueOf(player.purchasesToday, offer.id) >= limit) return Reason::OutOfRange;
     if (!has(player, offer.currency, offer.price)) return Reason::NotEnough;
     return std::nullopt;

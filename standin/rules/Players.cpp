@@ -25,7 +25,8 @@ Amount sumLevels(const Element& table, const std::string& kind, const std::map<i
                  std::string_view name) {
     Amount sum = 0;
     for (const auto& [id, level] : levels)
-        if (const Element* subject = table.find(kind, id)) sum += sumEffects(subject->at(kind + "_level", level - 1), name);
+        if (const Element* subject = table.find(kind, id))
+            sum += sumEffects(subject->at(kind + "_level", level - 1), name);
     return sum;
 }
 
@@ -53,7 +54,8 @@ Amount gearEffect(const Gear& gear, std::string_view name) {
         sum += least + (gear.quality - 1) * (range.number("param_max") - least) / steps;
     }
     for (const auto& [slot, itemId] : gear.gems)
-        if (const Element* gem = tables::item(itemId); gem && gem->text("param") == name) sum += gem->number("sub_param");
+        if (const Element* gem = tables::item(itemId); gem && gem->text("param") == name)
+            sum += gem->number("sub_param");
     return sum;
 }
 
@@ -75,7 +77,8 @@ Amount upkeepPerHour(const Player& player) {
 
 void produce(Player& player, Millis elapsed) {
     for (const Trade& trade : kTrades) {
-        Amount perHour = valueOf(player.workers, trade.building) * tables::buildings().number(trade.rate) / trade.rateHours;
+        Amount perHour =
+            valueOf(player.workers, trade.building) * tables::buildings().number(trade.rate) / trade.rateHours;
         if (perHour != 0) perHour = withBonus(perHour, effect(player, trade.bonus));
         if (trade.resource == status::Food) perHour -= upkeepPerHour(player);
         if (perHour == 0) continue;
@@ -276,9 +279,10 @@ Amount powerOf(const Player& player) {
 }
 
 Amount marchSize(const Player& player) {
-    const Amount size =
-        withBonus(amountOf(player, status::TroopSize) + effect(player, "troop_size"), effect(player, "troop_size_ratio"));
-    return player.hero.captured() ? withBonus(size, -tables::prison().number("captured_troop_size_ratio_penalty")) : size;
+    const Amount size = withBonus(amountOf(player, status::TroopSize) + effect(player, "troop_size"),
+                                  effect(player, "troop_size_ratio"));
+    return player.hero.captured() ? withBonus(size, -tables::prison().number("captured_troop_size_ratio_penalty"))
+                                  : size;
 }
 
 int prisonerCount(const Player& player) {
@@ -286,7 +290,9 @@ int prisonerCount(const Player& player) {
         state().players, [&](const auto& entry) { return entry.second.hero.captor == player.id; }));
 }
 
-std::string allianceNameOf(const Player& player) { return hooks().allianceName ? hooks().allianceName(player) : ""; }
+std::string allianceNameOf(const Player& player) {
+    return hooks().allianceName ? hooks().allianceName(player) : "";
+}
 
 void addHeroExp(Player& player, Amount exp) {
     const std::vector<Amount> needed = tables::game().numbers("hero_exp_max");
@@ -304,7 +310,8 @@ void setHeroLevel(Player& player, int level) {
     Hero& hero = player.hero;
     hero.level = std::max(1, std::min(level, highest));
     hero.skillPoints = 0;
-    for (int index = 0; index < std::min(hero.level, highest); ++index) hero.skillPoints += static_cast<int>(points[index]);
+    for (int index = 0; index < std::min(hero.level, highest); ++index)
+        hero.skillPoints += static_cast<int>(points[index]);
     for (const auto& [id, skillLevel] : hero.skills) hero.skillPoints = std::max(0, hero.skillPoints - skillLevel);
 }
 

@@ -23,9 +23,13 @@ Player& rivalNamed(const std::string& nickname, int strongholdLevel);
 /// The sum of an effect, by its name in the definition files, over all of the player's sources.
 Amount effect(const Player& player, std::string_view name);
 /// `value` raised by a bonus in per mille; a reduction is a negative bonus.
-constexpr Amount withBonus(Amount value, Amount perMille) { return value * (1000 + perMille) / 1000; }
+constexpr Amount withBonus(Amount value, Amount perMille) {
+    return value * (1000 + perMille) / 1000;
+}
 
-inline int strongholdLevel(const Player& player) { return valueOf(player.buildings, building::Stronghold); }
+inline int strongholdLevel(const Player& player) {
+    return valueOf(player.buildings, building::Stronghold);
+}
 /// The definition of the player's VIP level, or null.
 const Element* vipOf(const Player& player);
 Amount powerOf(const Player& player);

@@ -14,10 +14,24 @@ void writeStatus(Writer& out, const Player& player, int code) {
     const Amount amount = amountOf(player, code);
     out.i32(code);
     switch (code) {
-    case Food: case Silver: case Ore: case Militia: case GoldDust: case GlobalEventProgress: case Loyalty:
+    case Food:
+    case Silver:
+    case Ore:
+    case Militia:
+    case GoldDust:
+    case GlobalEventProgress:
+    case Loyalty:
     case AllianceId: out.i64(amount); break;
-    case Gold: case GearEssence: case RuneEssence: case Prestige: case Honor: case ShareRewards: case UnreadMails:
-    case AllianceAffairs: case HelpRequests: case LairArmies: out.i32(amount); break;
+    case Gold:
+    case GearEssence:
+    case RuneEssence:
+    case Prestige:
+    case Honor:
+    case ShareRewards:
+    case UnreadMails:
+    case AllianceAffairs:
+    case HelpRequests:
+    case LairArmies: out.i32(amount); break;
     case Energy: out.i32(amount).i64(now() - player.energySince); break;
     case Stamina: out.i32(amount).i64(now() - player.staminaSince); break;
     case TroopSize: out.i32(amount).i32(player.booksRead); break;
@@ -26,7 +40,9 @@ void writeStatus(Writer& out, const Player& player, int code) {
     }
 }
 
-void writeItem(Writer& out, const Player& player, int itemId) { out.i32(itemId).i32(amountOf(player, itemId)); }
+void writeItem(Writer& out, const Player& player, int itemId) {
+    out.i32(itemId).i32(amountOf(player, itemId));
+}
 
 void writeMissingCost(Writer& out, const Player& player, const Costs& costs) {
     const auto missing = std::ranges::find_if(costs, [&](Cost cost) { return !has(player, cost.code, cost.amount); });

@@ -85,7 +85,8 @@ Stage stageOf(int levelId) {
 
 Enemy plainEnemy(const Stage& stage, bool boss) {
     const std::vector<const Element*> kinds = tables::file("campaign_enemies.xml").all("campaign_enemy");
-    const int index = stage.campaign * kEnemiesPerCampaign + (boss ? kEnemiesPerCampaign : 1 + roll(kEnemiesPerCampaign - 1));
+    const int index =
+        stage.campaign * kEnemiesPerCampaign + (boss ? kEnemiesPerCampaign : 1 + roll(kEnemiesPerCampaign - 1));
     const int id = kinds.empty() ? 0 : kinds[index % kinds.size()]->id;
     return {id, stage.enemyPower() * (boss ? 2 : 1), stage.enemyExp()};
 }
@@ -97,7 +98,8 @@ std::vector<Floor> usualFloors(const Stage& stage) {
     for (Floor& floor : floors) {
         floor.flagsOfEachKind = stage.difficulty >= 3 ? roll(2) : 0;
         floor.crystals = stage.difficulty >= 2 ? 1 : 0;
-        for (int count = stage.difficulty == 0 ? 1 : 2; count > 0; --count) floor.scrolls.push_back(roll(std::size(kScrolls)));
+        for (int count = stage.difficulty == 0 ? 1 : 2; count > 0; --count)
+            floor.scrolls.push_back(roll(std::size(kScrolls)));
         for (int index = 0; index < stage.enemiesPerFloor(); ++index) {
             const bool boss = &floor == &floors.back() && index == stage.enemiesPerFloor() - 1;
             Enemy& enemy = floor.enemies.emplace_back(plainEnemy(stage, boss));
@@ -160,8 +162,10 @@ Amount moraleOf(const Player& player, const TroopCounts& troops) {
     Amount power = 0;
     for (const auto& [id, amount] : troops)
         if (const Element* troop = tables::troop(id))
-            power += troop->number("attack") * troop->number("health") * (troop->number("defence") + 100) / 1000 * amount;
-    const Amount bonus = effect(player, "troop_attack") + effect(player, "troop_defence") + effect(player, "troop_health");
+            power +=
+                troop->number("attack") * troop->number("health") * (troop->number("defence") + 100) / 1000 * amount;
+    const Amount bonus =
+        effect(player, "troop_attack") + effect(player, "troop_defence") + effect(player, "troop_health");
     return std::max<Amount>(1, withBonus(power, bonus));
 }
 
@@ -241,8 +245,12 @@ void writeStaleReport(Writer& out, const Player& player) {
     writeHeroProgress(out, player);
 }
 
-void setNextFloors(Floors floors) { s_nextFloors = floors; }
+void setNextFloors(Floors floors) {
+    s_nextFloors = floors;
+}
 
-void setNextFloors(std::string bytes) { s_nextFloorBytes = std::move(bytes); }
+void setNextFloors(std::string bytes) {
+    s_nextFloorBytes = std::move(bytes);
+}
 
 } // namespace standin

@@ -21,7 +21,9 @@ Run planRun(const Element& level);
 void writeRun(Writer& out, const Player& player, const Run& run, const TroopCounts& troops);
 
 /// The report of a player who found everything.
-inline RunReport perfectReport(const Run& run) { return {100, run.exp, run.drops}; }
+inline RunReport perfectReport(const Run& run) {
+    return {100, run.exp, run.drops};
+}
 /// Gives what the report may claim, noting the drops in `notices`, and returns the experience gained.
 Amount settleRun(Player& player, const Run& run, const RunReport& report, Notices& notices);
 /// The tail of Reason::AlreadyDone after a report: inventory, crafts and hero progress.

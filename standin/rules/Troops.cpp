@@ -43,7 +43,9 @@ Amount totalOf(const TroopCounts& troops) {
     return total;
 }
 
-bool hasTroops(const Player& player, const TroopCounts& troops) { return firstMissing(player, troops) == troops.end(); }
+bool hasTroops(const Player& player, const TroopCounts& troops) {
+    return firstMissing(player, troops) == troops.end();
+}
 
 void writeTroop(Writer& out, const Player& player, int troopId) {
     const Troop troop = valueOf(player.troops, troopId);

@@ -11,7 +11,9 @@ namespace standin {
 using TroopCounts = std::map<int, int>;
 void read(Reader& in, TroopCounts& troops);
 
-inline bool isTrap(const Element& troop) { return troop.text("type") == "defence"; }
+inline bool isTrap(const Element& troop) {
+    return troop.text("type") == "defence";
+}
 bool isUnlocked(const Player& player, const Element& troop);
 
 Amount totalOf(const TroopCounts& troops);

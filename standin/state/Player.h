@@ -34,8 +34,8 @@ struct Account {
     std::string notifySwitches = "1111";
     std::vector<std::string> giftCodes;
     std::vector<int> unclaimedPurchases; ///< Item ids paid for that wait for a purchase refresh.
-    SAVED_FIELDS(serverId, userName, passwordHash, issuedPasswordHash, outerId, facebookId, emailBindings,
-                 rated, invitedBy, notifySwitches, giftCodes, unclaimedPurchases)
+    SAVED_FIELDS(serverId, userName, passwordHash, issuedPasswordHash, outerId, facebookId, emailBindings, rated,
+                 invitedBy, notifySwitches, giftCodes, unclaimedPurchases)
 };
 
 struct Hero {

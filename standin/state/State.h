@@ -28,6 +28,8 @@ inline State& state() {
 }
 
 /// One series for players, orders, gear and all else, so that an id of the wrong kind never matches.
-inline int newId() { return ++state().lastId; }
+inline int newId() {
+    return ++state().lastId;
+}
 
 } // namespace standin

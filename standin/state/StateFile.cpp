@@ -19,9 +19,13 @@ using Json = nlohmann::json;
 std::string s_path;
 
 template <class T>
-concept Record = requires(T value) { value.fields([](const char*, auto&...) {}); };
+concept Record = requires(T value) {
+    value.fields([](const char*, auto&...) {});
+};
 template <class T>
-concept Map = requires { typename T::mapped_type; };
+concept Map = requires {
+    typename T::mapped_type;
+};
 template <class T>
 concept Vector = std::is_same_v<T, std::vector<typename T::value_type>>;
 template <class T>
@@ -40,8 +44,12 @@ void forEachField(Record auto& record, auto visit) {
     });
 }
 
-std::string keyText(const std::string& key) { return key; }
-std::string keyText(std::int64_t key) { return std::to_string(key); }
+std::string keyText(const std::string& key) {
+    return key;
+}
+std::string keyText(std::int64_t key) {
+    return std::to_string(key);
+}
 
 template <class T>
 Json toJson(T& value) {
@@ -94,7 +102,9 @@ void fromJson(const Json& json, T& value) {
 }
 
 /// Texts come from clients, which need not send valid UTF-8.
-std::string print(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string print(const Json& json) {
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 bool replaceFile(const std::string& path, const std::string& text) {
     const std::string temporary = path + ".new";

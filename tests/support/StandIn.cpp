@@ -72,7 +72,8 @@ StandIn::StandIn(const Options& options) {
 
     // "ready update=1 game=2,3 pay=4"
     std::string ready = readLine();
-    std::ranges::replace_if(ready, [](char letter) { return letter < '0' || letter > '9'; }, ' ');
+    std::ranges::replace_if(
+        ready, [](char letter) { return letter < '0' || letter > '9'; }, ' ');
     std::istringstream numbers(ready);
     numbers >> m_updatePort;
     for (int port = 0; numbers >> port;) m_gamePorts.push_back(port);

@@ -15,7 +15,8 @@ public:
     struct Options {
         int64_t startMillis = sandbox::kStartMillis;
         int seed = 1;
-        /// Writes config.xml and server_list.xml with its ports into the data folder, where the client finds them first.
+        /// Writes config.xml and server_list.xml with its ports into the data folder, where the client finds them
+        /// first.
         bool pointClientHere = true;
         std::string stateFile{};
     };
