@@ -1,0 +1,28 @@
+#pragma once
+
+#include "yk/ui/YkPopupLayer.h"
+
+/// Takes all touches while a request waits for its reply, and declares the time-out. The main layer removes it.
+class YkConnectingLayer : public YkPopupLayer {
+public:
+    using YkPopupLayer::init;
+    /// Shows the layer; the time-out comes one second after the last of the ticks.
+    virtual void init(int ticks);
+
+    /// Null while it is the connection itself that is awaited.
+    YkProtocol* getProtocol() const;
+    virtual void setProtocol(YkProtocol* protocol);
+
+protected:
+    virtual void onNetworkTick(int /*count*/) {}
+    /// Makes the time-out a lost connection.
+    void setErrorOnTimeout(bool isError) { m_errorOnTimeout = isError; }
+
+private:
+    void networkTick();
+
+    Ref<YkProtocol> m_protocol;
+    int m_tickLimit = 0;
+    int m_tickCount = 0;
+    bool m_errorOnTimeout = false;
+};

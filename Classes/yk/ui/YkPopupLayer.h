@@ -1,0 +1,54 @@
+#pragma once
+
+#include "yk/ui/YkLayer.h"
+
+/// How a popup makes way for the next one.
+enum class PopupMode {
+    OnTop = 0,     ///< it stays open beneath
+    HandOver = 1,  ///< it closes first
+    StepAside = 2, ///< it hides, and comes back when the next one closes
+};
+
+/// A layer above the current main layer that takes every touch its own widgets leave. Popups stack in the order of
+/// showing. The base has no animations, so it takes a subclass to finish a hand-over.
+class YkPopupLayer : public YkLayer {
+public:
+    static constexpr int kZOrderStep = 10;
+
+    /// A plain popup, already shown.
+    static YkPopupLayer* create();
+
+    /// Puts the popup on top of the current main layer. A subclass calls this, then builds its content.
+    void initAsSubLayer() override;
+    /// `initAsSubLayer`, then the enter animation.
+    void show();
+    void onExit() override;
+
+    /// `next` may be null, which with `HandOver` just closes the popup.
+    void showNextPopupLayer(YkPopupLayer* next, PopupMode mode);
+    virtual void enterAnimation(bool /*isReentry*/) {}
+    /// Must end with `nextPopupLayerEnter(false)`.
+    virtual void exitAnimation(PopupMode /*mode*/) {}
+    /// Brings back the popup that stepped aside for this one, or else shows the one that this one makes way for.
+    void nextPopupLayerEnter(bool isReentry);
+
+    bool getIsShowBg() const { return m_showsBackdrop; }
+    /// Before the popup is shown.
+    void setIsShowBg(bool show) { m_showsBackdrop = show; }
+    /// The dark layer behind the popup, a sibling of it; null if there is none.
+    ColorLayer* getBackdrop() const { return m_backdrop; }
+
+    YkPopupLayer* getPrevPopupLayer() const { return m_previous; }
+    void setPrevPopupLayer(YkPopupLayer* popup) { m_previous = popup; }
+
+    /// The touch priority of the popup and of the widgets in it.
+    int getPriority() const { return getTouchPriority(); }
+
+private:
+    void removeBackdrop();
+
+    bool m_showsBackdrop = true;
+    Ref<ColorLayer> m_backdrop;
+    Ref<YkPopupLayer> m_previous;
+    Ref<YkPopupLayer> m_next;
+};
