@@ -14,7 +14,8 @@ public:
 
     static Wire frame(int32_t stamp, const Wire& payload);
 
-    /// Listens on a port of the system's choice. With a backlog of 0, a second connection hangs until the first is taken.
+    /// Listens on a port of the system's choice. With a backlog of 0, a second connection hangs until the first is
+    /// taken.
     explicit Peer(int backlog = 64);
     Peer(const Peer&) = delete;
     Peer& operator=(const Peer&) = delete;

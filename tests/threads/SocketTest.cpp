@@ -71,7 +71,7 @@ TEST_F(Socket, ARequestGetsItsReplyPastAPushAndSilenceBringsOneKeepAlive) {
     EXPECT_EQ(received.payload, Request(7).str("abc").i64(-2));
 
     peer.push(50001, Wire().i32(1));
-    peer.push(123, Wire()); // unknown
+    peer.push(123, Wire());          // unknown
     peer.push(50002, Wire().i16(1)); // cut short
     pollWhatThePeerWrote();
     EXPECT_EQ(layer.pushes.size(), 1u);
@@ -148,9 +148,15 @@ TEST_F(Socket, ACutSuccessBecomesAnUnknownErrorAndACutFailureKeepsItsReason) {
 
 TEST_F(Socket, EveryWayToLoseTheConnectionGivesOneError) {
     const std::pair<const char*, std::function<void()>> losses[] = {
-        {"huge length", [&] { peer.write(Wire().i32({0xFFFFFFF0, 0}).bytes()); }},
+        {"huge length",
+         [&] {
+             peer.write(Wire().i32({0xFFFFFFF0, 0}).bytes());
+         }},
         {"closed", [&] { peer.hangUp(); }},
-        {"closed inside a frame", [&] { peer.write(Wire().i32({100, 0, 0}).bytes()), peer.hangUp(); }},
+        {"closed inside a frame",
+         [&] {
+             peer.write(Wire().i32({100, 0, 0}).bytes()), peer.hangUp();
+         }},
         {"aborted", [] { YkSocket::abortSharedSocket(); }},
     };
     for (const auto& [name, lose] : losses) {

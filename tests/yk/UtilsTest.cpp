@@ -44,13 +44,20 @@ TEST(SocketBuffer, AReadThatDoesNotFitSpoilsAllLaterOnes) {
 TEST(Utils, NumbersAreCutAndNeverRounded) {
     using enum YkNumberToStringMode;
     const std::tuple<int64_t, YkNumberToStringMode, const char*> cases[] = {
-        {3'725'000, HourMinuteSecond, "01:02:05"}, {360'000'000, HourMinuteSecond, "100:00:00"},
-        {3'725'000, MinuteSecond, "02:05"},        {999, Abbreviated, "999"},
-        {1999, Abbreviated, "1.9K"},               {12'345'678, Abbreviated, "12.3M"},
-        {-1500, Abbreviated, "-1.5K"},             {0, SignedAbbreviated, "+0"},
-        {2500, SignedAbbreviated, "+2K"},          {-2'500'000, SignedAbbreviated, "-2M"},
-        {125, Percent, "12%"},                     {-125, SignedPercent, "-12%"},
-        {125, DecimalPercent, "12.5%"},            {125, SignedDecimalPercent, "+12.5%"},
+        {3'725'000, HourMinuteSecond, "01:02:05"},
+        {360'000'000, HourMinuteSecond, "100:00:00"},
+        {3'725'000, MinuteSecond, "02:05"},
+        {999, Abbreviated, "999"},
+        {1999, Abbreviated, "1.9K"},
+        {12'345'678, Abbreviated, "12.3M"},
+        {-1500, Abbreviated, "-1.5K"},
+        {0, SignedAbbreviated, "+0"},
+        {2500, SignedAbbreviated, "+2K"},
+        {-2'500'000, SignedAbbreviated, "-2M"},
+        {125, Percent, "12%"},
+        {-125, SignedPercent, "-12%"},
+        {125, DecimalPercent, "12.5%"},
+        {125, SignedDecimalPercent, "+12.5%"},
         {5, Text, ""},
     };
     for (const auto& [value, mode, text] : cases) EXPECT_EQ(Utils::Num2String(value, mode, 1000, 1'000'000), text);

@@ -82,5 +82,6 @@ std::optional<Frame> readFrame(const ByteSource& source, const std::function<voi
 
 WriteResult writeFrame(int descriptor, int32_t stamp, std::string_view payload) {
     Header header{htonl(static_cast<uint32_t>(payload.size()) + kStampSize), htonl(static_cast<uint32_t>(stamp))};
-    return sendData(descriptor, {iovec{&header, sizeof header}, iovec{const_cast<char*>(payload.data()), payload.size()}});
+    return sendData(descriptor,
+                    {iovec{&header, sizeof header}, iovec{const_cast<char*>(payload.data()), payload.size()}});
 }

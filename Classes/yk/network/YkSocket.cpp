@@ -29,7 +29,8 @@ bool setNonBlocking(int descriptor, bool isNonBlocking) {
 /// Waits for a connect that is in progress, or for `wakeDescriptor`.
 bool awaitConnection(int descriptor, int wakeDescriptor) {
     std::array<pollfd, 2> watched{{{descriptor, POLLOUT, 0}, {wakeDescriptor, POLLIN, 0}}};
-    while (poll(watched.data(), watched.size(), kTimeoutSeconds * 1000) < 0 && errno == EINTR) {}
+    while (poll(watched.data(), watched.size(), kTimeoutSeconds * 1000) < 0 && errno == EINTR) {
+    }
     if (watched[0].revents == 0) {
         logLine("Connection timeout or select error");
         return false;
@@ -276,7 +277,8 @@ void YkSocket::receiveProcessFunction() {
             m_trafficMoved.notify_all();
         }
         ssize_t count = 0;
-        while ((count = recv(m_descriptor, destination.data(), destination.size(), 0)) < 0 && errno == EINTR) {}
+        while ((count = recv(m_descriptor, destination.data(), destination.size(), 0)) < 0 && errno == EINTR) {
+        }
         if (count < 0) error = errno;
         if (count <= 0) return 0;
         received += static_cast<size_t>(count);
@@ -382,6 +384,7 @@ std::optional<YkSocket::Traffic> YkSocket::waitUntilSent() {
 void YkSocket::waitUntilReceived(uint64_t bytes) {
     std::unique_lock lock(m_sendMutex);
     m_trafficMoved.wait(lock, [&] {
-        return m_phase == Phase::Unused || m_phase == Phase::Ended || (getConnected() && m_traffic.bytesReceived >= bytes);
+        return m_phase == Phase::Unused || m_phase == Phase::Ended
+               || (getConnected() && m_traffic.bytesReceived >= bytes);
     });
 }

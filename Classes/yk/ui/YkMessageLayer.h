@@ -14,7 +14,8 @@ public:
 
 protected:
     /// Draws the box and returns its buttons: OK first, then Cancel.
-    virtual std::vector<MenuItem*> initCustom(const std::string& text, YkMessageType type, const std::string& extraText);
+    virtual std::vector<MenuItem*> initCustom(const std::string& text, YkMessageType type,
+                                              const std::string& extraText);
     /// Tells the current main layer which button was pressed.
     void onPostMessageResult();
 

@@ -6,11 +6,11 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Actions.h"
 #include "engine/scene/Director.h"
+#include "engine/widgets/Menu.h"
 #include "engine/widgets/RenderTexture.h"
 #include "engine/widgets/SpriteActions.h"
 #include "yk/ui/YkLabelTTF.h"
 #include "yk/ui/YkMainLayer.h"
-#include "yk/ui/YkMenu.h"
 
 namespace Utils {
 namespace {
@@ -176,12 +176,6 @@ void offsetAllChildren(Node* node, float dx, float dy) {
 void scaleAllChildren(Node* node, float factorX, float factorY) {
     forChildrenAndMenuItems(
         node, [&](Node* child) { child->setScale(child->getScaleX() * factorX, child->getScaleY() * factorY); });
-}
-
-YkMenu* createMenu(Node* parent, int touchPriority, const std::vector<MenuItem*>& items) {
-    YkMenu* menu = YkMenu::createWithArray(touchPriority, items);
-    parent->addChild(menu);
-    return menu;
 }
 
 Action* createAnimate(const std::string& frameFormat, int count, float delay) {
