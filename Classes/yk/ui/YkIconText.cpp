@@ -36,7 +36,7 @@ YkIconText* YkIconText::createWithSpriteFrameName(const std::string& frameName, 
 
 YkIconText* YkIconText::createEmpty(const Rect& rect, float labelHeight, Node* parent, bool add) {
     auto* node = makeTemporary<YkIconText>();
-    Utils::setFrame(node, rect, parent);
+    Utils::setFrame(rect, node, parent);
     node->m_labelHeight = rect.height != 0 ? labelHeight / rect.height : 0;
     if (add) parent->addChild(node);
     return node;

@@ -24,7 +24,7 @@ YkProgressTimer* YkProgressTimer::createWithSprite(Sprite* sprite, const Rect& r
     timer->setType(type);
     timer->setBarChangeRate(barChangeRate);
     timer->setMidpoint(midpoint);
-    Utils::setBounds(rect.x, rect.y, rect.width, rect.height, timer, parent);
+    Utils::setBounds(rect, timer, parent);
     if (add) parent->addChild(timer);
     return timer;
 }

@@ -29,7 +29,7 @@ YkProgressTimerEx* YkProgressTimerEx::createWithFrameName(const std::string& fra
 YkProgressTimerEx* YkProgressTimerEx::createBlank(const std::string& imageName, const Rect& rect, Node* parent,
                                                   bool keepEnds, bool add) {
     auto* bar = makeTemporary<YkProgressTimerEx>();
-    Utils::setFrame(bar, rect, parent);
+    Utils::setFrame(rect, bar, parent);
     bar->m_imageName = imageName;
     bar->m_keepEnds = keepEnds;
     if (add) parent->addChild(bar);

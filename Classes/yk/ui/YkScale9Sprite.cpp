@@ -7,7 +7,7 @@ namespace {
 
 YkScale9Sprite* createBlank(const Rect& rect, Node* parent, bool add) {
     auto* sprite = makeTemporary<YkScale9Sprite>();
-    Utils::setFrame(sprite, rect, parent);
+    Utils::setFrame(rect, sprite, parent);
     if (add) parent->addChild(sprite);
     return sprite;
 }

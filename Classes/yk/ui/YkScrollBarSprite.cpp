@@ -16,7 +16,7 @@ constexpr Rect kThumbCapInsets{3, 3, 7, 185};
 YkScrollBarSprite* YkScrollBarSprite::create(const std::string& imageName, const Rect& rect, float visibleLength,
                                              float totalLength, Node* parent, bool horizontal) {
     auto* bar = makeTemporary<YkScrollBarSprite>();
-    Utils::setFrame(bar, rect, parent);
+    Utils::setFrame(rect, bar, parent);
     bar->init(imageName, visibleLength, totalLength, horizontal);
     parent->addChild(bar);
     return bar;

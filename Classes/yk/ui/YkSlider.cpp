@@ -17,7 +17,7 @@ constexpr std::uint8_t kDisabledOpacity = 128;
 YkSlider* YkSlider::create(const std::string& backgroundImage, const std::string& progressImage,
                            const std::string& thumbImage, const Rect& rect, int touchPriority, Node* parent) {
     auto* slider = makeTemporary<YkSlider>();
-    Utils::setFrame(slider, rect, parent);
+    Utils::setFrame(rect, slider, parent);
     slider->listenForTouches(touchPriority);
     parent->addChild(slider);
 

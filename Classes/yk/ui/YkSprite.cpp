@@ -32,6 +32,6 @@ YkSprite* YkSprite::placeIn(Node* parent, const Rect& rect, bool add) {
     // Without a picture it still takes up its rectangle, so that what is laid out around it stays in place.
     if (!getTexture()) setContentSize({1, 1});
     if (add) parent->addChild(this);
-    Utils::setBounds(rect.x, rect.y, rect.width, rect.height, this, parent);
+    Utils::setBounds(rect, this, parent);
     return this;
 }
