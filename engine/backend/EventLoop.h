@@ -5,5 +5,5 @@
 
 class Window;
 
-/// Sleeps between frames, and altogether while the window is minimised. False when the application failed to launch.
+/// Sleeps between frames, and runs none while the window is minimised. False when the application failed to launch.
 bool runEventLoop(Window& window, Application& application);
