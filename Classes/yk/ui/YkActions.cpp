@@ -12,7 +12,8 @@ ExtraAction* ExtraAction::create() {
 
 YkSequenceStoppable* YkSequenceStoppable::create(const std::vector<Action*>& actions) {
     if (actions.empty()) return nullptr;
-    YkSequenceStoppable* chain = createWithTwoActions(actions[0], actions.size() > 1 ? actions[1] : ExtraAction::create());
+    YkSequenceStoppable* chain =
+        createWithTwoActions(actions[0], actions.size() > 1 ? actions[1] : ExtraAction::create());
     for (std::size_t i = 2; i < actions.size(); ++i) chain = createWithTwoActions(chain, actions[i]);
     return chain;
 }
