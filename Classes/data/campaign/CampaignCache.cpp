@@ -3,7 +3,7 @@
 #include "data/player/RewardKey.h"
 #include "data/text/StringResCache.h"
 #include "engine/core/Log.h"
-#include "yk/util/Utils.h"
+#include "yk/util/Layout.h"
 
 #include <algorithm>
 
@@ -72,6 +72,11 @@ bool Campaign::init(const XmlElement& xml) {
         && xml.children("campaign_reward", m_rankRewards, Reward::createFromXml) && xml.children("level", m_levels);
     for (Level* level : getLevelArray()) level->setCampaign(this);
     return isComplete;
+}
+
+Size Campaign::getDisplaySize(Node* node) const {
+    const CampaignCache* table = CampaignCache::getInstance();
+    return Utils::getSizeToScale(m_imageName, table->getImageHeightMax(), table->getImagePixelHeightMax(), node);
 }
 
 bool CampaignCache::read(const XmlElement& root) {

@@ -4,7 +4,7 @@
 #include "data/player/Player.h"
 #include "data/text/StringResCache.h"
 #include "yk/network/YkSocketBuffer.h"
-#include "yk/util/Utils.h"
+#include "yk/util/Layout.h"
 
 #include <algorithm>
 
@@ -36,6 +36,11 @@ bool Building::init(const XmlElement& xml) {
 
 bool Building::isUnlocked() const {
     return ownBuildingLevel(BuildingId::Stronghold) >= m_unlockLevel;
+}
+
+Size Building::getDisplaySize(Node* node) const {
+    const BuildingCache* table = BuildingCache::getInstance();
+    return Utils::getSizeToScale(m_imageName, table->getBuildingHeightMax(), table->getImageHeightMax(), node);
 }
 
 std::vector<std::string> Building::getEffectResArray() const {

@@ -115,6 +115,11 @@ float getRatioHeight(const std::string& image, float width, const Node* parent) 
     return ratioHeight(imageSize(image), width, parent);
 }
 
+Size getSizeToScale(const std::string& image, float heightMax, int pixelHeightMax, const Node* parent) {
+    const float height = divide(heightMax * imageSize(image).height, static_cast<float>(pixelHeightMax));
+    return {getRatioWidth(image, height, parent), height};
+}
+
 float getRatioFrameWidth(const std::string& frame, float height, const Node* parent) {
     return ratioWidth(frameSize(frame), height, parent);
 }

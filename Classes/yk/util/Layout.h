@@ -35,6 +35,8 @@ Rect getVisibleRegion(const Node* node);
 /// The width fraction at which an image of that height fraction keeps its shape.
 float getRatioWidth(const std::string& image, float height, const Node* parent);
 float getRatioHeight(const std::string& image, float width, const Node* parent);
+/// The size of one of several images that are drawn to one scale: `pixelHeightMax` pixels fill `heightMax`.
+Size getSizeToScale(const std::string& image, float heightMax, int pixelHeightMax, const Node* parent);
 float getRatioFrameWidth(const std::string& frame, float height, const Node* parent);
 float getRatioFrameHeight(const std::string& frame, float width, const Node* parent);
 
