@@ -1,4 +1,4 @@
-#include "Stage.h"
+#include "SceneFixture.h"
 
 #include "engine/scene/Actions.h"
 
@@ -7,7 +7,7 @@ using testing::IsEmpty;
 
 namespace {
 
-class Actions : public Stage {
+class Actions : public SceneFixture {
 protected:
     Action* note(const std::string& text) {
         return act::call([this, text] { notes.push_back(text); });

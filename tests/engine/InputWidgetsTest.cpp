@@ -1,4 +1,4 @@
-#include "Stage.h"
+#include "SceneFixture.h"
 
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/Menu.h"
@@ -11,7 +11,7 @@ using testing::IsEmpty;
 
 namespace {
 
-class Menus : public Stage {
+class Menus : public SceneFixture {
 protected:
     MenuItem* button(const std::string& name, Point centre) {
         MenuItem* item = MenuItem::create([this, name] { notes.push_back(name); });
@@ -59,10 +59,10 @@ TEST_F(Menus, OneThatLeftTheStageUnderAFingerWorksWhenItIsBack) {
 }
 
 /// A view of 200 by 200 at the origin, onto 1000 by 1000.
-class Scrolling : public Stage, public ScrollViewDelegate {
+class Scrolling : public SceneFixture, public ScrollViewDelegate {
 protected:
     void SetUp() override {
-        Stage::SetUp();
+        SceneFixture::SetUp();
         view = add<ScrollView>();
         view->setViewSize({200, 200});
         view->setContentSize({1000, 1000});
@@ -156,7 +156,7 @@ struct Rows final : TableView {
     int cellsMade = 0;
 };
 
-using Tables = Stage;
+using Tables = SceneFixture;
 
 TEST_F(Tables, OnlyTheCellsInViewExistAndAreUsedAgain) {
     Rows* table = add<Rows>();
@@ -191,10 +191,10 @@ TEST_F(Tables, AReloadKeepsTheRowsInViewAsFarAsItCan) {
     EXPECT_EQ(table->getCell(0)->getWorldBoundingBox().y, 60) << "short content rests at the top";
 }
 
-class Editing : public Stage, public EditBoxDelegate {
+class Editing : public SceneFixture, public EditBoxDelegate {
 protected:
     void SetUp() override {
-        Stage::SetUp();
+        SceneFixture::SetUp();
         box = add<EditBox>(Size(200, 40), makeTemporary<Scale9Sprite>());
         box->setPosition({100, 100});
         box->setDelegate(this);

@@ -1,4 +1,4 @@
-#include "Stage.h"
+#include "SceneFixture.h"
 
 #include "engine/render/DrawList.h"
 #include "engine/scene/Actions.h"
@@ -53,7 +53,7 @@ struct Witness : Scene {
     bool claims = true;
 };
 
-class SceneTest : public Stage {
+class SceneTest : public SceneFixture {
 protected:
     Witness* make(const std::string& name) { return makeTemporary<Witness>(notes, name); }
     Witness* witness(const std::string& name) {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-class Stage : public testing::Test {
+class SceneFixture : public testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 60;
 
