@@ -30,7 +30,8 @@ YkEditBoxMultiLine* YkEditBoxMultiLine::create(const Rect& rect, float lineHeigh
 void YkEditBoxMultiLine::build(float lineHeight, const std::string& backgroundImage, const Rect& capInsets) {
     m_label = YkLabelTTF::create("", lineHeight / 2, {0.5f, 0.5f, 1, 0}, this, false, HAlign::Left, VAlign::Top);
 
-    m_editBox = YkEditBox::create({0.5f, lineHeight / 2, 1, lineHeight}, getPriority(), this, backgroundImage, capInsets);
+    m_editBox =
+        YkEditBox::create({0.5f, lineHeight / 2, 1, lineHeight}, getPriority(), this, backgroundImage, capInsets);
     m_editBox->setZOrder(1); // over a text that reaches down to it
     m_editBox->setVisible(false);
     m_editBox->setDelegate(this);

@@ -106,7 +106,8 @@ TableViewCell* YkTableView::createCell() {
     if (!cell->items.empty()) {
         // The menu only holds the buttons. Were it to listen, it would take drags from the table and answer for
         // buttons that are scrolled out of sight.
-        auto* menu = makeTemporary<Menu>(std::vector<MenuItem*>(cell->items.begin(), cell->items.end()), kDefaultPriority);
+        auto* menu =
+            makeTemporary<Menu>(std::vector<MenuItem*>(cell->items.begin(), cell->items.end()), kDefaultPriority);
         menu->setTouchEnabled(false);
         cell->addChild(menu, getZOrder());
     }
@@ -200,7 +201,8 @@ bool YkTableView::onTouchBegan(const Touch& touch) {
     if (!TableView::onTouchBegan(touch)) return false;
     forgetPress();
     if (getTouchCount() == 1) m_touchedCell = getCellAt(touch.location);
-    if (m_touchedCell) m_touchedItem = menuItemFromPoint(m_touchedCell->convertToNodeSpace(touch.location), m_touchedCell);
+    if (m_touchedCell)
+        m_touchedItem = menuItemFromPoint(m_touchedCell->convertToNodeSpace(touch.location), m_touchedCell);
     if (m_touchedItem) m_touchedItem->setSelected(true);
     return true;
 }

@@ -11,6 +11,7 @@
 #include "engine/widgets/SpriteActions.h"
 #include "yk/ui/YkLabelTTF.h"
 #include "yk/ui/YkMainLayer.h"
+#include "yk/ui/YkMenu.h"
 
 namespace Utils {
 namespace {
@@ -181,6 +182,12 @@ void offsetAllChildren(Node* node, float dx, float dy) {
 void scaleAllChildren(Node* node, float factorX, float factorY) {
     forChildrenAndMenuItems(
         node, [&](Node* child) { child->setScale(child->getScaleX() * factorX, child->getScaleY() * factorY); });
+}
+
+YkMenu* createMenu(Node* parent, int touchPriority, const std::vector<MenuItem*>& items) {
+    YkMenu* menu = YkMenu::createWithArray(touchPriority, items);
+    parent->addChild(menu);
+    return menu;
 }
 
 Action* createAnimate(const std::string& frameFormat, int count, float delay) {
