@@ -100,6 +100,8 @@ public:
     static std::string type2Title(EffectType type);
     /// The value as screens show it: "+12.5%", "1.2K", a troop's name.
     static std::string type2TitleRight(EffectType type, int param);
+    /// A per-mille reduction as a change: "-15.0%", and "+15.0%" for a negative one.
+    static std::string reductionText(int64_t perMille);
     /// Whether a starving army loses this bonus.
     static bool isCombatType(EffectType type);
 

@@ -431,9 +431,11 @@ private:
     const Anchored<int64_t>& stock(int status) const { return m_stocks[static_cast<size_t>(status - Status::Food)]; }
     int64_t currentStock(int status);
     int64_t extrapolateStock(int status, int64_t capacity) const;
+    int64_t foodEatenSince(int64_t since) const;
     int64_t boostShare(EffectType type, int64_t amount, int64_t since) const;
     void dropEffectIfEndedBy(EffectType type, int64_t time);
 
+    int64_t sumOverSoldiers(int64_t (*valueOf)(const TroopData&)) const;
     std::array<GearData*, kGearSlots> equippedGear() const;
     void setItemCount(int itemId, int amount);
 
