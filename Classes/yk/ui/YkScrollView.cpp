@@ -40,5 +40,5 @@ void YkScrollView::onTouchMoved(const Touch& touch) {
 // Menus of the same priority swallow their touches; only as the later listener does the view see a drag that starts
 // on a button.
 void YkScrollView::getAheadOfContent() {
-    listenForTouches(getPriority(), TouchMode::Share);
+    if (isTouchEnabled()) listenForTouches(getPriority(), TouchMode::Share);
 }

@@ -288,7 +288,8 @@ void YkTableView::turnPageIfPulledOut() {
 // Scrolling, and what shows it
 
 void YkTableView::onScrolled() {
-    if (std::exchange(m_scrollTick, kTicksWhileScrolling) < 1) {
+    m_scrollTick = kTicksWhileScrolling;
+    if (!isScheduled(&YkTableView::doScrollTick)) {
         schedule(&YkTableView::doScrollTick, kScrollTickSeconds);
         refreshAllCells();
     }
