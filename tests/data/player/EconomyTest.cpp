@@ -1,0 +1,164 @@
+#include "TinyGame.h"
+#include "data/hero/Hero.h"
+#include "data/troops/TroopCache.h"
+#include "engine/core/Clock.h"
+
+#include <gmock/gmock.h>
+
+namespace tiny {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using Economy = Test;
+
+void grant(EffectType type, int param, std::chrono::milliseconds duration) {
+    notify({Wire().i32(3).add(timedEffect(type, param, duration.count()))});
+}
+
+/// Lets time pass under the eyes of a player who has every detail screen open.
+void watchFor(std::chrono::seconds duration) {
+    for (auto left = duration; left > 0s; left -= 10s) {
+        advanceVirtualClock(10s);
+        for (const int code : {Status::FoodIncome, Status::FoodUpkeep, Status::FoodOwned, Status::SilverIncome,
+                               Status::MilitiaOwned, Status::TroopAttack, Status::TotalTroopLoad})
+            Player::getInstance()->getStatusText(code);
+    }
+}
+
+TEST_F(Economy, AVeteransHourWithABoostAddsUpHoweverOftenItIsRead) {
+    Login login = Login::veteran();
+    login.officers = 4;
+    Player& player = signIn(login);
+    notify({Wire().i32(0).i64(100).i32({Status::Prestige, 100})});
+
+    // Farm 100, research 50, skill 30, sword 60 and its gem 15, VIP 35, title 200, prestige 10.
+    EXPECT_EQ(player.getEffectParamFromAll(EffectType::FoodProduction, true), 500);
+    // Troops 45, buildings 20, skill points 25, research 8, the sword in hand 16.
+    EXPECT_EQ(player.getFinalPower(), 114);
+
+    watchFor(1h);
+    EXPECT_EQ(player.getFood(), 1000 + 5400 - 900);
+    EXPECT_EQ(player.getMilitia(), 40 + 10) << "reading must not drop the fractions of a slow stock";
+
+    grant(EffectType::FoodProduction, 500, 30min);
+    EXPECT_EQ(player.getFood(), 5500) << "a boost does not reach into the past";
+    std::vector<std::string> lines;
+    for (int code = Status::FoodIncome; code <= Status::FoodPrestigeBonus; ++code)
+        lines.push_back(Player::status2Str(code) + " " + player.getStatusText(code));
+    EXPECT_THAT(lines, ElementsAre("total_income +7.2K/h", "worker_production +3.6K/h", "food_capacity 100.0K",
+                                   "food_upkeep -900/h", "vip_bonus +126/h", "hero_bonus +378/h", "own 5.5K",
+                                   "item_bonus +1.8K/h", "research_bonus +180/h", "nickname_bonus +720/h",
+                                   "title_bonus +36/h"));
+
+    watchFor(1h);
+    EXPECT_EQ(player.getFood(), 5500 + 5400 + 1350 - 900);
+    EXPECT_EQ(player.getStatusText(Status::FoodIncome), "+5.4K/h");
+    EXPECT_TRUE(player.getEffectDataArray().empty());
+}
+
+TEST_F(Economy, ABoostThatEndedUnseenKeepsItsShareWhenItIsDropped) {
+    Player& player = signIn({.food = 0, .farmers = 10});
+    grant(EffectType::FoodProduction, 500, 30min);
+    advanceVirtualClock(1h);
+
+    EXPECT_EQ(player.getFood(), 3600 + 900);
+    player.getFinalFoodProduction(false);
+    EXPECT_EQ(player.getEffectDataArray().size(), 1u);
+    EXPECT_EQ(player.getActiveEffectDataCount(), 0);
+
+    player.getFinalFoodProduction(true);
+    EXPECT_TRUE(player.getEffectDataArray().empty());
+    EXPECT_EQ(player.getFood(), 3600 + 900);
+}
+
+TEST_F(Economy, AStockStopsAtItsCapacityButIsNeverCutToIt) {
+    Player& player = signIn({.merchants = 2});
+    advanceVirtualClock(60s);
+    EXPECT_EQ(player.getSilver(), 960);
+    advanceVirtualClock(140s);
+    EXPECT_EQ(player.getSilver(), 1000);
+
+    Player& rich = signIn({.silver = 1500, .merchants = 2});
+    advanceVirtualClock(1h);
+    EXPECT_EQ(rich.getSilver(), 1500);
+    advanceVirtualClock(-3h);
+    EXPECT_EQ(rich.getSilver(), 0) << "a clock set back shrinks a stock, but not below nothing";
+}
+
+TEST_F(Economy, AStarvingArmyLosesOnlyItsCombatBonuses) {
+    Login login = Login::veteran();
+    login.farmers = 0;
+    Player& player = signIn(login);
+    const Troop* guard = TroopCache::getInstance()->getTroop(kGuard);
+    grant(EffectType::FoodUpkeep, 500, 1h);
+    advanceVirtualClock(1h);
+    EXPECT_EQ(player.getFood(), 1000 - 450);
+    EXPECT_EQ(guard->getFinalAttackParam(), 130);
+
+    advanceVirtualClock(1h);
+    EXPECT_EQ(player.getFood(), 0);
+    EXPECT_EQ(guard->getFinalAttackParam(), 0);
+    EXPECT_EQ(player.getBuildTime(60'000), 45'000);
+
+    player.refreshResources();
+    player.setFarmer(10);
+    EXPECT_EQ(guard->getFinalAttackParam(), 130) << "enough farmers end the famine at once";
+}
+
+TEST_F(Economy, CountersRecoverUpToTheirMaximum) {
+    Player& player = signIn();
+    grant(EffectType::StaminaMax, 25, 24h);
+    grant(EffectType::CasinoChipProduction, 500, 24h);
+    advanceVirtualClock(150s);
+    const auto counters = [&] {
+        return std::vector{player.getEnergy(), player.getStamina(), player.getFinalCasinoChipProduce()};
+    };
+    EXPECT_THAT(counters(), ElementsAre(13, 36, 36));
+    player.refreshCasinoChip();
+    EXPECT_EQ(player.getFinalCasinoChipProduce(), 36);
+
+    advanceVirtualClock(10h);
+    EXPECT_THAT(counters(), ElementsAre(100, 75, 100));
+    EXPECT_EQ(signIn({.energy = 120}).getEnergy(), 120);
+}
+
+TEST_F(Economy, MarchSizeAndItsUpgradeChance) {
+    Player& player = signIn(Login::veteran());
+    grant(EffectType::TroopSize, 20, 1h);
+    grant(EffectType::TroopSizeRatio, 250, 1h);
+    EXPECT_EQ(player.getFinalTroopSize(), 150);
+    player.getCurrentHero()->setIsCaptured(true);
+    EXPECT_EQ(player.getFinalTroopSize(), 120);
+
+    // Four books have been read.
+    EXPECT_EQ(player.getFinalTroopSizeUpgradeChance(), 1060);
+    EXPECT_EQ(player.getFinalTroopSizeUpgradeChance(3), 334);
+    EXPECT_EQ(player.getFinalTroopSizeUpgradeChance(1), 50);
+    EXPECT_EQ(player.getFinalTroopSizeUpgradeChance(0), 50);
+}
+
+TEST_F(Economy, AReductionReadsAsTheChangeInTime) {
+    Player& player = signIn(Login::veteran());
+    grant(EffectType::ResearchDurationReduction, -150, 1h);
+    EXPECT_EQ(player.getStatusText(Status::BuildTime), "-25.0%");
+    EXPECT_EQ(player.getStatusText(Status::ResearchTime), "+15.0%");
+    EXPECT_EQ(player.getStatusText(Status::TroopAttack), "+10.0%");
+}
+
+TEST_F(Economy, ExtremeNumbersDoNotWrapAround) {
+    Login login{.food = INT64_MAX, .farmers = INT32_MAX};
+    login.hero = Wire().i32({1, 0, 0}).i64(0).i32(/*level*/ 999).i64(0).i32({0, 0});
+    login.troops = Wire().i32({1, kGuard, 900'000'000, 0, 0});
+    login.effects = list({timedEffect(EffectType::FoodProduction, INT32_MAX, INT64_MAX)});
+    Player& player = signIn(login);
+    advanceVirtualClock(1000h);
+
+    EXPECT_EQ(player.getFinalPower(), 60'000 + 10);
+    EXPECT_EQ(player.getFinalFoodWorkerProduction(), 360LL * INT32_MAX);
+    EXPECT_EQ(player.getActiveEffectDataCount(), 1);
+    EXPECT_GT(player.getFood(), 1'000'000'000'000'000);
+}
+
+} // namespace
+} // namespace tiny
