@@ -16,7 +16,8 @@ using testing::ElementsAre;
 
 /// Only the header, which is all that is read of an image until it is drawn.
 void writeImage(const std::string& name, int width, int height) {
-    sandbox::writeDataFile(name, Wire().raw("\x89PNG\r\n\x1a\n").i32(13).raw("IHDR").i32({width, height, 0x08060000, 0}).bytes());
+    sandbox::writeDataFile(
+        name, Wire().raw("\x89PNG\r\n\x1a\n").i32(13).raw("IHDR").i32({width, height, 0x08060000, 0}).bytes());
 }
 
 bool isCached(const std::string& image) {
@@ -36,7 +37,8 @@ TEST(Layers, FilesLoadOneAFrameAndOnlyKeptOnesOutliveTheirLayer) {
     next->addUsedImageNames({"a.png", "b.png", "a.png"});
     next->addUsedImageName("kept.png", true);
     stage.switchTo(next);
-    for (const char* progress : {"loaded 1 of 3", "loaded 2 of 3", "loaded 3 of 3"}) EXPECT_TRUE(sandbox::logged(progress));
+    for (const char* progress : {"loaded 1 of 3", "loaded 2 of 3", "loaded 3 of 3"})
+        EXPECT_TRUE(sandbox::logged(progress));
 
     auto* sharing = makeTemporary<NotingLayer>();
     sharing->addUsedImageNames({"b.png", "missing.png"});
@@ -119,7 +121,8 @@ TEST(Layers, AnOfferSkipsRemovedChildrenAndStopsAtTheFirstTaker) {
     };
     Stage stage;
     std::string heard;
-    const auto listen = [&](char name, bool takes, std::function<void()> act = [] {}) {
+    const auto listen = [&](
+                            char name, bool takes, std::function<void()> act = [] {}) {
         stage.layer()->addChild(makeTemporary<Listener>([=, &heard] { return heard += name, act(), takes; }), 0, name);
     };
     listen('a', false, [&] { stage.layer()->removeChildByTag('a'), stage.layer()->removeChildByTag('b'); });
@@ -142,7 +145,7 @@ TEST(Layers, MusicWaitsWhileMutedAndIsNotRestarted) {
     hub.muteMusic(false);
     hub.playMusic("b.mp3");
     EXPECT_THAT(Audio::shared().getRecordedCalls(),
-                ElementsAre("playMusic a.mp3", "pauseMusic", "resumeMusic", "stopMusic", "playMusic b.mp3"));
+                ElementsAre("loopMusic a.mp3", "pauseMusic", "resumeMusic", "stopAndReleaseMusic", "loopMusic b.mp3"));
 }
 
 TEST(Layout, ImagesKeepTheirShapeAndMissingThingsMeasureNothing) {

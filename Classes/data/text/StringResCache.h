@@ -32,9 +32,9 @@ private:
     std::vector<std::string> m_tips;
 };
 
-/// The text of a key.
+/// The text of a key that ought to exist: an unknown one is logged.
 inline std::string tr(std::string_view key) {
-    return StringResCache::getText(key);
+    return StringResCache::getTextByResName(key);
 }
 
 /// The text of a key, used as a format for the arguments.
