@@ -15,6 +15,8 @@ public:
     /// A file that is missing or is no XML leaves the contents alone; an incomplete one leaves what came before the
     /// gap.
     bool load() override;
+    /// The same from a text in memory.
+    bool loadText(const std::string& xml);
 
     const char* getFileName() const { return m_fileName; }
 

@@ -23,6 +23,37 @@ bool readNumbers(std::optional<std::string_view> text, std::vector<Number>& fiel
     return true;
 }
 
+/// The position of the ">" that ends the tag starting at `start`; one inside a quoted value does not count.
+size_t endOfTag(std::string_view text, size_t start) {
+    size_t at = text.find_first_of("\"'>", start);
+    while (at != text.npos && text[at] != '>') {
+        const size_t closingQuote = text.find(text[at], at + 1);
+        at = closingQuote == text.npos ? text.npos : text.find_first_of("\"'>", closingQuote + 1);
+    }
+    return at;
+}
+
+/// TinyXML calls itself once for each level, so tens of thousands of them would overflow the stack.
+bool nestsTooDeep(std::string_view text) {
+    constexpr int kDepthLimit = 200;
+    int depth = 0;
+    for (size_t at = text.find('<'); at != text.npos && depth <= kDepthLimit; at = text.find('<', at)) {
+        const std::string_view markup = text.substr(at);
+        if (markup.starts_with("<!--")) {
+            at = text.find("-->", at);
+        } else if (markup.starts_with("<![CDATA[")) {
+            at = text.find("]]>", at);
+        } else if (markup.starts_with("<!") || markup.starts_with("<?") || markup.starts_with("</")) {
+            if (markup[1] == '/' && depth > 0) --depth;
+            at = text.find('>', at);
+        } else {
+            at = endOfTag(text, at);
+            if (at != text.npos && text[at - 1] != '/') ++depth;
+        }
+    }
+    return depth > kDepthLimit;
+}
+
 } // namespace
 
 bool failedToInit(const char* label) {
@@ -31,16 +62,12 @@ bool failedToInit(const char* label) {
 }
 
 bool XmlElement::parse(const std::string& text, const Reader& readRoot) {
+    if (nestsTooDeep(text)) return false;
     // TinyXML steps over a whole character at a time, so it needs room after one that is cut short.
     const std::string padded = text + std::string(4, '\0');
     TiXmlDocument document;
     document.Parse(padded.c_str(), nullptr, TIXML_ENCODING_UTF8);
     return !document.Error() && document.RootElement() && readRoot(XmlElement(*document.RootElement()));
-}
-
-bool XmlElement::parseFile(const std::string& fileName, const Reader& readRoot) {
-    const auto text = Utils::getFileData(fileName);
-    return text && parse(*text, readRoot);
 }
 
 std::string_view XmlElement::name() const {

@@ -24,8 +24,6 @@ public:
 
     /// Hands the root element to `readRoot`. False if the text is no XML document or `readRoot` says so.
     static bool parse(const std::string& text, const Reader& readRoot);
-    /// The same for a file found along the search paths. False as well if there is none.
-    static bool parseFile(const std::string& fileName, const Reader& readRoot);
 
     std::string_view name() const;
     /// The text between the tags.

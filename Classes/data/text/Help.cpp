@@ -1,6 +1,7 @@
 #include "data/text/Help.h"
 
 #include "data/XmlElement.h"
+#include "yk/util/Utils.h"
 
 namespace {
 
@@ -17,7 +18,8 @@ bool Help::init(const std::string& fileName) {
         return root.require("title", m_title)
                && root.forEachChild(nullptr, [this](const XmlElement& child) { return readItem(child); });
     };
-    return XmlElement::parseFile(fileName, readPage) || failedToInit("Help");
+    const auto text = Utils::getFileData(fileName);
+    return (text && XmlElement::parse(*text, readPage)) || failedToInit("Help");
 }
 
 bool Help::readItem(const XmlElement& xml) {
