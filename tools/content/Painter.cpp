@@ -74,8 +74,9 @@ public:
 private:
     void paintLayer(Canvas& canvas, Box parent, const Layer& layer) {
         Arguments arguments(layer, m_entry, m_problems);
-        const Vec size = arguments.pair("size", {1, 1});
-        const Box box = Box{0, 0, parent.width * size.x, parent.height * size.y}.inset(arguments.number("inset", 0));
+        const Vec share = arguments.pair("size", {1, 1});
+        const Vec size = arguments.pair("pixels", {parent.width * share.x, parent.height * share.y});
+        const Box box = Box{0, 0, size.x, size.y}.inset(arguments.number("inset", 0));
         if (box.width < 0.5 || box.height < 0.5) return;
 
         const Canvas::Scope scope(canvas);

@@ -13,6 +13,8 @@ using namespace palette;
 constexpr const char* kTitleFont = "Noto Serif, Noto Serif Thai, WenQuanYi Micro Hei, Bold 100px";
 constexpr const char* kDigitFont = "Noto Sans, Bold 100px";
 constexpr const char* kEmojiFont = "Noto Color Emoji, 109px";
+/// Fitting this much of the title font, and not just a word's ink, gives "Mine" and "Academy" the same size of letter.
+constexpr double kEvenHeight = 112;
 
 class Text {
 public:
@@ -83,8 +85,12 @@ void words(Canvas& canvas, Box box, Arguments& arguments) {
     const Text text(arguments.text(), kTitleFont);
     if (text.lacksGlyphs()) arguments.complain("no installed font has these letters");
     const double edge = arguments.number("edge", 1 + box.height / 24);
-    const Box to = fit(text.ink(), box.inset(edge));
-    text.trace(canvas, text.ink(), to);
+    Box from = text.ink();
+    if (arguments.flag("even") && from.height < kEvenHeight) {
+        from = {from.x, from.centre().y - kEvenHeight / 2, from.width, kEvenHeight};
+    }
+    const Box to = fit(from, box.inset(edge));
+    text.trace(canvas, from, to);
     paintLetters(canvas, to, colour, edge);
 }
 

@@ -150,13 +150,13 @@ void mottle(Canvas& canvas, Box box, Arguments& arguments) {
 
 void bricks(Canvas& canvas, Box box, Arguments& arguments) {
     const Rgba colour = arguments.colour();
-    const Vec count = arguments.pair();
-    const double width = box.width / std::max(1.0, count.x), height = box.height / std::max(1.0, count.y);
+    const Vec size = arguments.pair();
+    const double width = std::max(4.0, size.x), height = std::max(4.0, size.y), joint = 0.5 + height / 30;
     Dice dice(arguments.number("seed", 1));
-    canvas.rect(box).clip().fill(colour.darker(0.55));
-    for (int row = 0; row < count.y; ++row) {
+    canvas.rect(box).clip().fill(colour.darker(arguments.number("mortar", 0.5)));
+    for (int row = 0; row * height < box.height; ++row) {
         for (double x = row % 2 ? -width / 2 : 0; x < box.width; x += width) {
-            const Box brick = Box{x, row * height, width, height}.inset(1.5);
+            const Box brick = Box{x, row * height, width, height}.inset(joint);
             const Rgba c = dice.vary(colour, 0.1);
             canvas.rect(brick, 3).fill(Paint::vertical(brick, {c.lighter(0.06), c.darker(0.1)}));
             canvas.stroke(Paint::vertical(brick, {c.lighter(0.22), c, c.darker(0.3)}), 1.2);
