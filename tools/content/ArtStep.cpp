@@ -62,8 +62,8 @@ void writeSheet(const std::string& name, std::vector<Frame>& frames, const Path&
 std::string describeBurst(const Entry& entry, Problems& problems) {
     Arguments arguments(entry.layers[0], entry, problems);
     std::string list = property("image", "string", arguments.text()) + property("count", "integer", entry.size) + "\n";
-    for (const char* key : {"life", "lifeSpread", "angle", "angleSpread", "speed", "speedSpread", "gravity",
-                            "startSize", "endSize"}) {
+    for (const char* key :
+         {"life", "lifeSpread", "angle", "angleSpread", "speed", "speedSpread", "gravity", "startSize", "endSize"}) {
         list += property(key, "real", std::to_string(arguments.number(key, 0))) + "\n";
     }
     for (const char* key : {"startColor", "endColor"}) {

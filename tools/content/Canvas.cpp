@@ -132,7 +132,8 @@ Canvas& Canvas::emboss(Rgba colour, double edge) {
     stroke(colour.darker(0.8), 2 * edge);
     fill(Paint::vertical(box, {colour.lighter(0.35), colour, colour.darker(0.25)}));
     const Scope scope(*this);
-    return clip().stroke(Paint::vertical(box, {colour.lighter(0.75), colour.lighter(0.1), colour.darker(0.4)}), 2 * edge);
+    return clip().stroke(Paint::vertical(box, {colour.lighter(0.75), colour.lighter(0.1), colour.darker(0.4)}),
+                         2 * edge);
 }
 
 void Canvas::draw(const Canvas& picture, Vec at, double opacity, cairo_operator_t blend) {

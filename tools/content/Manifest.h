@@ -21,9 +21,9 @@ struct Entry {
     std::string name;
     std::string size;
     std::vector<Layer> layers;
-    std::string sheet;        ///< the ".plist" that holds this frame; empty for a file of its own
-    double progress = 0;      ///< 0 for the first name of a range, 1 for the last
-    bool translated = false;  ///< names a string row, so there is one for each language
+    std::string sheet;       ///< the ".plist" that holds this frame; empty for a file of its own
+    double progress = 0;     ///< 0 for the first name of a range, 1 for the last
+    bool translated = false; ///< names a string row, so there is one for each language
     std::string where;
 };
 

@@ -29,9 +29,11 @@ struct Effects {
         : opacity(arguments.number("alpha", 1)), blurRadius(arguments.number("blur", 0)),
           outline(arguments.number("outline", 0)), shadow(arguments.number("shadow", 0)),
           hue(arguments.colour("tint", {})), glow(arguments.colour("glow", {})) {
-        static const std::map<std::string, cairo_operator_t> kBlends = {
-            {"over", CAIRO_OPERATOR_OVER}, {"inside", CAIRO_OPERATOR_ATOP}, {"erase", CAIRO_OPERATOR_DEST_OUT},
-            {"mask", CAIRO_OPERATOR_DEST_IN}, {"add", CAIRO_OPERATOR_ADD}};
+        static const std::map<std::string, cairo_operator_t> kBlends = {{"over", CAIRO_OPERATOR_OVER},
+                                                                        {"inside", CAIRO_OPERATOR_ATOP},
+                                                                        {"erase", CAIRO_OPERATOR_DEST_OUT},
+                                                                        {"mask", CAIRO_OPERATOR_DEST_IN},
+                                                                        {"add", CAIRO_OPERATOR_ADD}};
         const auto found = kBlends.find(arguments.option("blend").value_or("over"));
         if (found == kBlends.end()) {
             arguments.complain("blend is over, inside, erase, mask or add");
@@ -54,7 +56,8 @@ struct Effects {
         if (blurRadius > 0) blur(layer, int(blurRadius));
         if (outline > 0) putBehind(silhouette(layer, palette::kInk, outline), 0, {});
         if (glow.isVisible()) putBehind(silhouette(layer, glow, glowRadius / 3), glowRadius, {});
-        if (shadow > 0) putBehind(silhouette(layer, palette::kBlack.faded(0.55)), shadow, {0, std::round(shadow * 0.7)});
+        if (shadow > 0)
+            putBehind(silhouette(layer, palette::kBlack.faded(0.55)), shadow, {0, std::round(shadow * 0.7)});
         target.draw(layer, {}, opacity, blend);
     }
 

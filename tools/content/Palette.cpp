@@ -56,7 +56,8 @@ std::optional<Rgba> parseColour(const std::string& text) {
     const size_t slash = text.find('/');
     const std::string name = text.substr(0, slash);
     const double opacity = slash == std::string::npos ? 1 : std::atoi(text.c_str() + slash + 1) / 100.0;
-    if (name.size() == 7 && name[0] == '#' && name.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos) {
+    if (name.size() == 7 && name[0] == '#'
+        && name.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos) {
         return Rgba::hex(unsigned(std::strtoul(name.c_str() + 1, nullptr, 16))).faded(opacity);
     }
     const auto found = kNamedColours.find(name);

@@ -142,7 +142,8 @@ private:
             low += advance * band; // a state-variable band-pass filter
             band += advance * (dice.roll(-1, 1) - low - 0.6 * band);
             const double envelope = t < swell ? t / swell : std::pow((1 - t) / (1 - swell), 2);
-            add(size_t(start * kSampleRate + i), gain * envelope * (isNoise ? band / std::sqrt(advance) : std::sin(phase)));
+            add(size_t(start * kSampleRate + i),
+                gain * envelope * (isNoise ? band / std::sqrt(advance) : std::sin(phase)));
         }
     }
 

@@ -64,7 +64,8 @@ void star(Canvas& canvas, Box box, Arguments& arguments) {
     useFigureUnits(canvas, box);
     const auto points = rosette(kMiddle, int(arguments.number("points", 5)), {47, arguments.number("inner", 23)});
     canvas.polygon(points).stroke(colour.darker(0.8), 2 * arguments.number("edge", 2.5)).fill(colour.lighter(0.25));
-    for (size_t i = 0; i < points.size(); i += 2) canvas.polygon({kMiddle, points[i], points[i + 1]}).fill(colour.darker(0.14));
+    for (size_t i = 0; i < points.size(); i += 2)
+        canvas.polygon({kMiddle, points[i], points[i + 1]}).fill(colour.darker(0.14));
 }
 
 void cog(Canvas& canvas, Box box, Arguments& arguments) {
@@ -145,8 +146,8 @@ void flames(Canvas& canvas, Box box, Arguments& arguments) {
 } // namespace
 
 RecipeBook figureRecipes() {
-    return {{"shape", shape}, {"flat", flat}, {"line", line}, {"star", star}, {"cog", cog}, {"gem", gem},
-            {"sparks", sparks}, {"smoke", smoke}, {"flames", flames}};
+    return {{"shape", shape}, {"flat", flat},     {"line", line},   {"star", star},    {"cog", cog},
+            {"gem", gem},     {"sparks", sparks}, {"smoke", smoke}, {"flames", flames}};
 }
 
 } // namespace content

@@ -15,7 +15,8 @@ void drawPine(Canvas& canvas, Vec foot, double height, Rgba colour) {
         const double half = height * (0.29 - 0.055 * tier);
         const Vec base = foot - Vec{0, height * (0.16 + 0.17 * tier)}, tip = base - Vec{0, height * 0.34};
         const Rgba c = colour.lighter(0.04 * tier);
-        canvas.polygon({tip, base - Vec{half, 0}, base + Vec{-half / 2, half * 0.22}, base + Vec{half / 3, half * 0.25}, base + Vec{half, 0}});
+        canvas.polygon({tip, base - Vec{half, 0}, base + Vec{-half / 2, half * 0.22}, base + Vec{half / 3, half * 0.25},
+                        base + Vec{half, 0}});
         canvas.stroke(c.darker(0.5), height * 0.02);
         canvas.fill(Paint::linear(base - Vec{half, 0}, base + Vec{half, 0}, {c.lighter(0.2), c, c.darker(0.4)}));
     }
@@ -23,21 +24,24 @@ void drawPine(Canvas& canvas, Vec foot, double height, Rgba colour) {
 
 void drawCrown(Canvas& canvas, Vec foot, double height, Rgba colour, Dice& dice) {
     std::vector<Vec> clumps;
-    for (const Vec place : {Vec{0.17, 0.45}, Vec{-0.17, 0.44}, Vec{0, 0.4}, Vec{0.14, 0.66}, Vec{-0.15, 0.64}, Vec{0, 0.78}, Vec{-0.03, 0.57}}) {
+    for (const Vec place : {Vec{0.17, 0.45}, Vec{-0.17, 0.44}, Vec{0, 0.4}, Vec{0.14, 0.66}, Vec{-0.15, 0.64},
+                            Vec{0, 0.78}, Vec{-0.03, 0.57}}) {
         clumps.push_back(foot + Vec{place.x + dice.roll(-0.03, 0.03), -place.y} * height);
     }
     const double r = height * 0.18;
     for (const Vec clump : clumps) canvas.circle(clump, r * 1.1).fill(colour.darker(0.5));
     for (const Vec clump : clumps) {
         const Rgba c = colour.mix(kLamp, 0.3 * (foot.y - clump.y) / height - 0.3 * (clump.x - foot.x) / height - 0.05);
-        canvas.circle(clump, r).fill(Paint::radial(clump - Vec{0.35, 0.45} * r, 0, r * 1.5, {c.lighter(0.14), c, colour.darker(0.3)}));
+        canvas.circle(clump, r).fill(
+            Paint::radial(clump - Vec{0.35, 0.45} * r, 0, r * 1.5, {c.lighter(0.14), c, colour.darker(0.3)}));
     }
 }
 
 void drawTree(Canvas& canvas, Vec foot, double height, Rgba colour, bool isPine, Dice& dice) {
     canvas.ellipse(foot + Vec{height * 0.1, 0}, height * 0.3, height * 0.1).fill(kInk.faded(0.22));
     canvas.line({foot, foot - Vec{0, height * 0.4}}).stroke(kWood.darker(0.3), height * 0.08);
-    isPine ? drawPine(canvas, foot, height, colour.mix(Rgba::hex(0x1f5c4a), 0.5)) : drawCrown(canvas, foot, height, colour, dice);
+    isPine ? drawPine(canvas, foot, height, colour.mix(Rgba::hex(0x1f5c4a), 0.5))
+           : drawCrown(canvas, foot, height, colour, dice);
 }
 
 /// A faceted peak or boulder: a ring of points around a summit, each facet lit by the way it faces.
@@ -145,12 +149,14 @@ void mountains(Canvas& canvas, Box box, Arguments& arguments) {
     const int count = int(arguments.number("count", 9));
     Dice dice(arguments.number("seed", 1));
     for (int n = 0; n < count; ++n) {
-        const int place = n < (count + 1) / 2 ? 2 * n : 2 * (n - (count + 1) / 2) + 1; // every other one stands in front
+        const int place =
+            n < (count + 1) / 2 ? 2 * n : 2 * (n - (count + 1) / 2) + 1; // every other one stands in front
         const double height = box.height * dice.roll(0.55, 1), half = height * dice.roll(1.15, 1.6);
         const Vec peak{box.width * (place + dice.roll(0.1, 0.9)) / count, box.height - height};
         const auto descend = [&](double reach) {
             std::vector<Vec> ridge;
-            for (int i = 1; i <= 7; ++i) ridge.push_back(peak + Vec{half * (reach * i / 7 + dice.roll(-0.06, 0.06)), height * i / 7});
+            for (int i = 1; i <= 7; ++i)
+                ridge.push_back(peak + Vec{half * (reach * i / 7 + dice.roll(-0.06, 0.06)), height * i / 7});
             return ridge;
         };
         const std::vector<Vec> left = descend(-1), spine = descend(0.15), right = descend(1);
@@ -163,7 +169,8 @@ void mountains(Canvas& canvas, Box box, Arguments& arguments) {
         const Canvas::Scope scope(canvas);
         between(left, right).fill(Paint::vertical(box, {colour.lighter(0.12), colour, haze})).clip();
         std::vector<Vec> cap{{peak.x + half, peak.y}, {peak.x - half, peak.y}};
-        for (int i = -8; i <= 8; ++i) cap.push_back(peak + Vec{half * i / 16, height * (dice.roll(0.2, 0.28) + (i & 1) * 0.09)});
+        for (int i = -8; i <= 8; ++i)
+            cap.push_back(peak + Vec{half * i / 16, height * (dice.roll(0.2, 0.28) + (i & 1) * 0.09)});
         canvas.polygon(cap).fill(snow);
         const Rgba shade = colour.darker(0.5);
         between(spine, right).fill(Paint::vertical(box, {shade.faded(0.42), shade.faded(0.3), shade.faded(0)}));
@@ -231,7 +238,10 @@ void tufts(Canvas& canvas, Box box, Arguments& arguments) {
         const double h = height * dice.roll(0.6, 1);
         for (const double lean : {-0.5, 0.05, 0.55}) {
             const Vec root = foot + Vec{lean * h * 0.4, 0};
-            canvas.polygon({root - Vec{h * 0.12, 0}, root + Vec{h * 0.12, 0}, root + Vec{lean * h, -h * (1 - lean * lean)}}).fill(c);
+            canvas
+                .polygon(
+                    {root - Vec{h * 0.12, 0}, root + Vec{h * 0.12, 0}, root + Vec{lean * h, -h * (1 - lean * lean)}})
+                .fill(c);
         }
         if (dice.roll() < 0.25) canvas.circle(foot - Vec{0, h}, height * 0.24).fill(flowers);
     }
@@ -240,8 +250,8 @@ void tufts(Canvas& canvas, Box box, Arguments& arguments) {
 } // namespace
 
 RecipeBook landRecipes() {
-    return {{"yard", yard}, {"field", field}, {"tree", tree}, {"rock", rock}, {"hills", hills}, {"mountains", mountains},
-            {"clouds", clouds}, {"forest", forest}, {"boulders", boulders}, {"tufts", tufts}};
+    return {{"yard", yard},           {"field", field},   {"tree", tree},     {"rock", rock},         {"hills", hills},
+            {"mountains", mountains}, {"clouds", clouds}, {"forest", forest}, {"boulders", boulders}, {"tufts", tufts}};
 }
 
 } // namespace content

@@ -37,7 +37,9 @@ public:
     /// Makes the letters the canvas's path, with `from` of the text's own space laid on `to`.
     void trace(Canvas& canvas, Box from, Box to) const {
         const Canvas::Scope scope(canvas);
-        canvas.translate({to.x, to.y}).scale(to.width / from.width, to.height / from.height).translate({-from.x, -from.y});
+        canvas.translate({to.x, to.y})
+            .scale(to.width / from.width, to.height / from.height)
+            .translate({-from.x, -from.y});
         cairo_new_path(canvas.cairo());
         pango_cairo_layout_path(canvas.cairo(), m_layout.get());
     }

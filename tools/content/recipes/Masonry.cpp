@@ -39,8 +39,9 @@ void drawSolid(Canvas& canvas, const Solid& s, Rgba colour) {
     };
     side(s.left(), s.front(), colour);
     side(s.front(), s.right(), colour.darker(kShade));
-    drawFace(canvas, {project(s.back(), s.top), project(s.right(), s.top), project(s.front(), s.top),
-                      project(s.left(), s.top)}, colour.lighter(0.25));
+    drawFace(canvas,
+             {project(s.back(), s.top), project(s.right(), s.top), project(s.front(), s.top), project(s.left(), s.top)},
+             colour.lighter(0.25));
 }
 
 /// An opening with a round head, in a space whose y runs downwards; `foot` is the middle of its sill.
@@ -56,7 +57,9 @@ void drawCourses(Canvas& canvas, Box wall, Rgba colour) {
     int row = 0;
     for (double y = wall.y; y < wall.bottom(); y += 2.4, ++row) {
         for (double x = wall.x - (row % 2) * 2; x < wall.right(); x += 4) {
-            canvas.rect({x, y, 4, 2.4}).fill(dice.vary(colour, 0.22).faded(0.5)).stroke(colour.darker(0.45).faded(0.4), 0.22);
+            canvas.rect({x, y, 4, 2.4})
+                .fill(dice.vary(colour, 0.22).faded(0.5))
+                .stroke(colour.darker(0.45).faded(0.4), 0.22);
         }
     }
 }
@@ -148,8 +151,8 @@ void drawBattlements(Canvas& canvas, const Solid& solid, Rgba colour) {
     for (int i = 0; i <= alongX; ++i) {
         for (int j = 0; j <= alongY; ++j) {
             if (i % alongX != 0 && j % alongY != 0) continue;
-            const Box merlon{plan.x + (plan.width - kMerlon) * i / alongX, plan.y + (plan.height - kMerlon) * j / alongY,
-                             kMerlon, kMerlon};
+            const Box merlon{plan.x + (plan.width - kMerlon) * i / alongX,
+                             plan.y + (plan.height - kMerlon) * j / alongY, kMerlon, kMerlon};
             drawSolid(canvas, {merlon, solid.top, solid.top + 1.9}, colour);
         }
     }
@@ -217,7 +220,8 @@ void castShadow(Canvas& canvas, Box plan, double height, double roundness) {
     const Canvas::Scope scope(canvas);
     useGround(canvas);
     plan.width += std::min(5.0, height * 0.3);
-    for (const double spread : {0.3, 0.9, 1.5}) canvas.rect(plan.inset(-spread), roundness + spread).fill(kInk.faded(0.1));
+    for (const double spread : {0.3, 0.9, 1.5})
+        canvas.rect(plan.inset(-spread), roundness + spread).fill(kInk.faded(0.1));
 }
 
 void block(Canvas& canvas, Box box, Arguments& arguments) {
@@ -225,14 +229,16 @@ void block(Canvas& canvas, Box box, Arguments& arguments) {
     const double height = arguments.number(), z = arguments.number("z", 0);
     const Rgba colour = arguments.colour();
     const Solid solid{{centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y}, z, z + height};
-    const Facade facade{arguments.option("wall").value_or(""), arguments.pair("windows", {}), arguments.pair("doors", {}),
-                        arguments.colour("glass", kLamp), arguments.colour("door", kWood.darker(0.15))};
+    const Facade facade{arguments.option("wall").value_or(""), arguments.pair("windows", {}),
+                        arguments.pair("doors", {}), arguments.colour("glass", kLamp),
+                        arguments.colour("door", kWood.darker(0.15))};
     useFigureUnits(canvas, box);
     if (z == 0) castShadow(canvas, solid.plan, height, 0);
     drawSolid(canvas, solid, colour);
     for (const bool isRight : {false, true}) decorateWall(canvas, solid, isRight, colour, facade);
     if (arguments.flag("battlements")) drawBattlements(canvas, solid, colour);
-    if (const Rgba roof = arguments.colour("roof", kNone); roof.isVisible()) drawRoof(canvas, solid, colour, roof, arguments);
+    if (const Rgba roof = arguments.colour("roof", kNone); roof.isVisible())
+        drawRoof(canvas, solid, colour, roof, arguments);
 }
 
 // Round pieces are measured on the screen: `foot` is the middle of an ellipse half as high as it is wide.
@@ -249,7 +255,8 @@ std::vector<Vec> nearRim(Vec foot, double radius) {
 }
 
 Paint roundShading(Vec foot, double radius, Rgba c) {
-    return Paint::linear(foot - Vec{radius, 0}, foot + Vec{radius, 0}, {c, c.lighter(0.2), c, c.darker(0.25), c.darker(0.45)});
+    return Paint::linear(foot - Vec{radius, 0}, foot + Vec{radius, 0},
+                         {c, c.lighter(0.2), c, c.darker(0.25), c.darker(0.45)});
 }
 
 void drawDrum(Canvas& canvas, Vec foot, double radius, double height, Rgba colour, Rgba lid, bool hasCourses) {
@@ -285,10 +292,12 @@ void drawCone(Canvas& canvas, Vec foot, double radius, double height, Rgba colou
     outline.push_back(tip);
     canvas.polygon(outline).fill(roundShading(foot, radius * 0.8, colour));
     for (size_t i = 2; stripes.isVisible() && i < 20; i += 4) {
-        canvas.polygon({outline[i], outline[i + 1], outline[i + 2], tip}).fill(roundShading(foot, radius * 0.8, stripes));
+        canvas.polygon({outline[i], outline[i + 1], outline[i + 2], tip})
+            .fill(roundShading(foot, radius * 0.8, stripes));
     }
     for (double up = 2.2; !stripes.isVisible() && up < height; up += 2.2) {
-        canvas.line(nearRim(foot - Vec{0, up}, radius * (1 - up / height))).stroke(colour.darker(0.45).faded(0.55), 0.3);
+        canvas.line(nearRim(foot - Vec{0, up}, radius * (1 - up / height)))
+            .stroke(colour.darker(0.45).faded(0.55), 0.3);
     }
     canvas.polygon(outline).stroke(colour.darker(0.6), kLine * 1.2);
 }
@@ -324,7 +333,8 @@ void tower(Canvas& canvas, Box box, Arguments& arguments) {
     const Vec foot = project(centre, z), top = foot - Vec{0, height};
     useFigureUnits(canvas, box);
     if (z == 0) castShadow(canvas, Box{centre.x, centre.y, 0, 0}.inset(-radius * 0.7), height, radius);
-    drawDrum(canvas, foot, radius, height, colour, arguments.colour("lid", colour.lighter(0.25)), arguments.option("wall") == "stone");
+    drawDrum(canvas, foot, radius, height, colour, arguments.colour("lid", colour.lighter(0.25)),
+             arguments.option("wall") == "stone");
     for (int i = int(arguments.number("windows", 0)); i > 0; --i) {
         drawWindow(canvas, top + Vec{-radius * 0.2, radius / 2 + 7.0 * i}, arguments.colour("glass", kLamp), colour);
     }
@@ -337,8 +347,10 @@ void tower(Canvas& canvas, Box box, Arguments& arguments) {
         crown = arguments.number("pitch", radius * 2.2);
         drawCone(canvas, top, radius + 1.2, crown, roof, arguments.colour("stripes", kNone));
     }
-    if (const Rgba dome = arguments.colour("dome", kNone); dome.isVisible()) drawDome(canvas, top, crown = radius, dome);
-    if (const Rgba flag = arguments.colour("flag", kNone); flag.isVisible()) drawFlag(canvas, top - Vec{0, crown}, 7, flag);
+    if (const Rgba dome = arguments.colour("dome", kNone); dome.isVisible())
+        drawDome(canvas, top, crown = radius, dome);
+    if (const Rgba flag = arguments.colour("flag", kNone); flag.isVisible())
+        drawFlag(canvas, top - Vec{0, crown}, 7, flag);
 }
 
 void flag(Canvas& canvas, Box box, Arguments& arguments) {
@@ -363,8 +375,10 @@ void fence(Canvas& canvas, Box box, Arguments& arguments) {
         for (int i = 0; i <= posts; ++i) {
             const Vec p = from + (to - from) * (double(i) / posts);
             if (stakes > 0) {
-                drawFace(canvas, {p + Vec{-0.8, 0}, p + Vec{0.8, 0}, p + Vec{0.8, 1.5 - stakes}, p + Vec{0, -stakes},
-                                  p + Vec{-0.8, 1.5 - stakes}}, i % 2 ? colour : colour.lighter(0.15));
+                drawFace(canvas,
+                         {p + Vec{-0.8, 0}, p + Vec{0.8, 0}, p + Vec{0.8, 1.5 - stakes}, p + Vec{0, -stakes},
+                          p + Vec{-0.8, 1.5 - stakes}},
+                         i % 2 ? colour : colour.lighter(0.15));
             } else {
                 beam(p, p - Vec{0, 3.6}, 0.7);
             }

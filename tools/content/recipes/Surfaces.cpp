@@ -77,8 +77,12 @@ void plaque(Canvas& canvas, Box box, Arguments& arguments) {
     const Rgba face = arguments.colour(), metal = arguments.colour("trim", kGold);
     const Box b = box.inset(3);
     const double tip = b.height * 0.42, middle = b.centre().y;
-    canvas.polygon({{b.x, middle}, {b.x + tip, b.y}, {b.right() - tip, b.y}, {b.right(), middle},
-                    {b.right() - tip, b.bottom()}, {b.x + tip, b.bottom()}});
+    canvas.polygon({{b.x, middle},
+                    {b.x + tip, b.y},
+                    {b.right() - tip, b.y},
+                    {b.right(), middle},
+                    {b.right() - tip, b.bottom()},
+                    {b.x + tip, b.bottom()}});
     canvas.fill(Paint::vertical(b, {face.lighter(0.12), face, face.darker(0.45)}));
     shadeEdge(canvas, face.darker(0.8), 8);
     canvas.stroke(kInk, 5).stroke(Paint::vertical(b, {metal.lighter(0.4), metal, metal.darker(0.35)}), 2.6);
@@ -108,13 +112,15 @@ void useUnitCircle(Canvas& canvas, Box box) {
 void glow(Canvas& canvas, Box box, Arguments& arguments) {
     const Rgba c = arguments.colour();
     useUnitCircle(canvas, box);
-    canvas.circle({}, 1).fill(Paint::radial({}, arguments.number("core", 0), 1, {c, c.faded(0.6), c.faded(0.2), c.faded(0)}));
+    canvas.circle({}, 1).fill(
+        Paint::radial({}, arguments.number("core", 0), 1, {c, c.faded(0.6), c.faded(0.2), c.faded(0)}));
 }
 
 void vignette(Canvas& canvas, Box box, Arguments& arguments) {
     const Rgba c = arguments.colour();
     useUnitCircle(canvas, box);
-    canvas.rect({-1, -1, 2, 2}).fill(Paint::radial({}, arguments.number("core", 0.7), 1.42, {c.faded(0), c.faded(0.35), c}));
+    canvas.rect({-1, -1, 2, 2})
+        .fill(Paint::radial({}, arguments.number("core", 0.7), 1.42, {c.faded(0), c.faded(0.35), c}));
 }
 
 void rays(Canvas& canvas, Box box, Arguments& arguments) {
@@ -167,9 +173,9 @@ void bricks(Canvas& canvas, Box box, Arguments& arguments) {
 } // namespace
 
 RecipeBook surfaceRecipes() {
-    return {{"fill", fill}, {"frame", frame}, {"panel", panel}, {"well", well}, {"button", button}, {"bar", bar},
-            {"plaque", plaque}, {"corners", corners}, {"glow", glow}, {"vignette", vignette}, {"rays", rays},
-            {"mottle", mottle}, {"bricks", bricks}};
+    return {{"fill", fill}, {"frame", frame},   {"panel", panel},     {"well", well}, {"button", button},
+            {"bar", bar},   {"plaque", plaque}, {"corners", corners}, {"glow", glow}, {"vignette", vignette},
+            {"rays", rays}, {"mottle", mottle}, {"bricks", bricks}};
 }
 
 } // namespace content
