@@ -122,7 +122,7 @@ void askForHelp(Call& call, Player& player, int orderId) {
 }
 
 void writeHelpBadge(Writer& out, Player& player) {
-    player.amounts[status::HelpRequests] = std::ssize(requestsOpenTo(player));
+    add(player, status::HelpRequests, std::ssize(requestsOpenTo(player)) - amountOf(player, status::HelpRequests));
     writeStatus(out, player, status::HelpRequests);
 }
 

@@ -67,19 +67,27 @@ const Element* prestigeLevelOf(const Player& player) {
     return reached;
 }
 
+Amount boostOf(const Player& player, const std::string& name) {
+    return valueOf(player.effects, name).param;
+}
+
 Amount upkeepPerHour(const Player& player) {
     Amount upkeep = 0;
     for (const auto& [id, troop] : player.troops)
         if (const Element* kind = tables::troop(id); kind && !isTrap(*kind))
             upkeep += (Amount{troop.amount} + troop.dispatched) * kind->number("upkeep");
-    return withBonus(upkeep, -effect(player, "food_upkeep"));
+    // The lasting reduction counts twice, as it does in the client's counter.
+    const Amount reduction = effect(player, "food_upkeep");
+    return withBonus(withBonus(upkeep, boostOf(player, "food_upkeep") - reduction), -reduction);
 }
 
 void produce(Player& player, Millis elapsed) {
     for (const Trade& trade : kTrades) {
         Amount perHour =
             valueOf(player.workers, trade.building) * tables::buildings().number(trade.rate) / trade.rateHours;
-        if (perHour != 0) perHour = withBonus(perHour, effect(player, trade.bonus));
+        // A timed boost raises the final production, not the base.
+        const Amount boost = boostOf(player, trade.bonus);
+        if (perHour != 0) perHour = withBonus(withBonus(perHour, effect(player, trade.bonus) - boost), boost);
         if (trade.resource == status::Food) perHour -= upkeepPerHour(player);
         if (perHour == 0) continue;
 
@@ -243,7 +251,7 @@ Amount effect(const Player& player, std::string_view name) {
                  + sumLevels(tables::researches(), "research", player.researches, name)
                  + sumEffects(vipOf(player), name) + sumEffects(prestigeLevelOf(player), name)
                  + sumEffects(tables::file("wonder_params.xml").find("wonder_title", player.wonderTitle), name)
-                 + valueOf(player.effects, std::string(name)).param;
+                 + boostOf(player, std::string(name));
     for (const auto& [id, level] : player.hero.skills)
         sum += skillEffect(tables::file("hero_skill.xml").find("hero_skill", id), level, name);
     for (const Gear& gear : player.gears) sum += gearEffect(gear, name);

@@ -13,7 +13,9 @@ namespace {
 constexpr int kEnglish = 2;
 constexpr int kOwnAccount = 0;
 
-int intAt(std::string_view bytes, size_t offset) { return Wire().raw(bytes.substr(offset)).buffer()->readInt(); }
+int intAt(std::string_view bytes, size_t offset) {
+    return Wire().raw(bytes.substr(offset)).buffer()->readInt();
+}
 
 } // namespace
 
@@ -27,7 +29,9 @@ RawClient::RawClient(int port) : m_socket(socket(AF_INET, SOCK_STREAM | SOCK_CLO
     EXPECT_EQ(connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
 }
 
-RawClient::~RawClient() { close(m_socket); }
+RawClient::~RawClient() {
+    close(m_socket);
+}
 
 Wire RawClient::ask(const Wire& request) {
     sendFrame(m_stamp, request);
@@ -83,7 +87,9 @@ int RawClient::localPort() const {
     return ntohs(address.sin_port);
 }
 
-Wire registration() { return Request(40001).i32({kEnglish, 1}).str("device").i32(kOwnAccount).str("").str("").str(""); }
+Wire registration() {
+    return Request(40001).i32({kEnglish, 1}).str("device").i32(kOwnAccount).str("").str("").str("");
+}
 
 Wire login(const std::string& userName, const std::string& password) {
     return Request(40002).i32({kEnglish, 1}).str("device").i32({kOwnAccount, 0, 0, 1}).str(userName).str(password);

@@ -49,8 +49,12 @@ private:
     std::vector<Push> m_pushes;
 };
 
-inline Wire success() { return Wire().i32(0); }
-inline Wire failure(int reason) { return Wire().i32(1).i32(reason); }
+inline Wire success() {
+    return Wire().i32(0);
+}
+inline Wire failure(int reason) {
+    return Wire().i32(1).i32(reason);
+}
 
 /// A guest's registration, and a login to one of the game's own accounts.
 Wire registration();

@@ -24,7 +24,9 @@ protected:
     }
 };
 
-Wire reportOf(int score, int64_t exp) { return Request(40456).i64(1).i64(0).i32(score).i64(exp); }
+Wire reportOf(int score, int64_t exp) {
+    return Request(40456).i64(1).i64(0).i32(score).i64(exp);
+}
 
 } // namespace
 
@@ -61,7 +63,7 @@ TEST_F(StandInRules, ANewcomerBuildsEmploysTrainsAndClaims) {
 TEST_F(StandInRules, BothSidesWorkOutTheSameProductionAndPower) {
     signInDeveloped();
     m_server.setStatus(Status::Energy, 3);
-    succeeds(Request(40007).i32({2700, 1}), "I(N)[R]i");
+    for (const int boost : {2700, 2500}) succeeds(Request(40007).i32({boost, 1}), "I(N)[R]i");
     for (const auto time : {5min, 2min, 180min}) {
         advance(time);
         expectInStep();
@@ -194,48 +196,48 @@ TEST_F(StandInRules, TheOtherRepliesHaveTheirShapes) {
     const int64_t brenna = std::stoll(m_server.run("as Brenna get id"));
     m_server.run("owe", 20);
     fails(Request(40702).i64(brenna), 20013);
-    const std::pair<Wire, const char*> replies[] = {
-        {Request(40003).i32({3300, 1}), "SPN"},
-        {Request(40003).i32({100, 1}), "SPN"},
-        {Request(40005).i32(101), "[IP]"},
-        {Request(40006), "[I]"},
-        {Request(40007).i32({3900, 12}), "I(N)[R]i"},
-        {Request(40007).i32({4100, 2}), "I(N)[R]i"},
-        {Request(40007).i32({1401, 1}), "I(N)[R]i"},
-        {Request(40008).i32(2), "i[ii]"},
-        {Request(40009).i64(number("id")).str("Ann"), "iS"},
-        {Request(40009).i64(brenna).str("Jailbird"), "iS"},
-        {Request(40010).i32(3), "iS"},
-        {Request(40013), "iS"},
-        {Request(40012).i32(1), "ii"},
-        {Request(40014), "S[isl]"},
-        {Request(40016), "iSS"},
-        {Request(40251).str("ann@example.org").str("secret"), "[R]N"},
-        {Request(40252).str("secret"), "s"},
-        {Request(40251).str("ann@example.org").str("secret"), "[R]"},
-        {Request(40253).str("WELCOME"), "[R]N"},
-        {Request(40255).str("0101"), ""},
-        {Request(40254), "s"},
-        {Request(40256).str("fb7"), "[R]N"},
-        {Request(40257).i32({1, 5}), "i"},
-        {Request(40258), "[R](N)i"},
-        {Request(40358).i32({3, 10}), "S[iiii]"},
-        {Request(40451), "[iii]"},
-        {Request(40452).i32(1), "Si" "iiiiiiiiiiiiiiiiii"},
-        {Request(40454).i32(101), ""},
-        {Request(40505), "lSiSiSiSi"},
-        {Request(40511).i32(1), "ON"},
-        {Request(40515), "i"},
-        {Request(40703), "[J]"},
-        {Request(40702).i64(osric), "[R]N"},
-        {Request(40701).i64(brenna), "[R]N"},
-        {Request(40751), "iiii"},
-        {Request(40801), "[iiil]"},
-        {Request(40803), "E"},
-        {Request(40804).i32(1), "[R]NiiE"},
-        {Request(40805).i32(3), "l[i][l][R][R][R]"},
-        {Request(40806).i32(3), "[lB[R]]"},
-        {Request(40807), "l[Bl]"}};
+    const std::pair<Wire, const char*> replies[] = {{Request(40003).i32({3300, 1}), "SPN"},
+                                                    {Request(40003).i32({100, 1}), "SPN"},
+                                                    {Request(40005).i32(101), "[IP]"},
+                                                    {Request(40006), "[I]"},
+                                                    {Request(40007).i32({3900, 12}), "I(N)[R]i"},
+                                                    {Request(40007).i32({4100, 2}), "I(N)[R]i"},
+                                                    {Request(40007).i32({1401, 1}), "I(N)[R]i"},
+                                                    {Request(40008).i32(2), "i[ii]"},
+                                                    {Request(40009).i64(number("id")).str("Ann"), "iS"},
+                                                    {Request(40009).i64(brenna).str("Jailbird"), "iS"},
+                                                    {Request(40010).i32(3), "iS"},
+                                                    {Request(40013), "iS"},
+                                                    {Request(40012).i32(0), "ii"},
+                                                    {Request(40014), "S[isl]"},
+                                                    {Request(40016), "iSS"},
+                                                    {Request(40251).str("ann@example.org").str("secret"), "[R]N"},
+                                                    {Request(40252).str("secret"), "s"},
+                                                    {Request(40251).str("ann@example.org").str("secret"), "[R]"},
+                                                    {Request(40253).str("WELCOME"), "[R]N"},
+                                                    {Request(40255).str("0101"), ""},
+                                                    {Request(40254), "s"},
+                                                    {Request(40256).str("fb7"), "[R]N"},
+                                                    {Request(40257).i32({1, 5}), "i"},
+                                                    {Request(40258), "[R](N)i"},
+                                                    {Request(40358).i32({3, 10}), "S[iiii]"},
+                                                    {Request(40451), "[iii]"},
+                                                    {Request(40452).i32(1), "Si"
+                                                                            "iiiiiiiiiiiiiiiiii"},
+                                                    {Request(40454).i32(101), ""},
+                                                    {Request(40505), "lSiSiSiSi"},
+                                                    {Request(40511).i32(1), "ON"},
+                                                    {Request(40515), "i"},
+                                                    {Request(40703), "[J]"},
+                                                    {Request(40702).i64(osric), "[R]N"},
+                                                    {Request(40701).i64(brenna), "[R]N"},
+                                                    {Request(40751), "iiii"},
+                                                    {Request(40801), "[iiil]"},
+                                                    {Request(40803), "E"},
+                                                    {Request(40804).i32(1), "[R]NiiE"},
+                                                    {Request(40805).i32(3), "l[i][l][R][R][R]"},
+                                                    {Request(40806).i32(3), "[lB[R]]"},
+                                                    {Request(40807), "l[Bl]"}};
     for (const auto& [request, shape] : replies) succeeds(request, shape);
     fails(Request(40804).i32(1), 20013, "iiE");
     expectInStep();
@@ -244,31 +246,30 @@ TEST_F(StandInRules, TheOtherRepliesHaveTheirShapes) {
 TEST_F(StandInRules, AForcedFailureHasItsTailAndChangesNothing) {
     signInDeveloped();
     const int64_t sword = number("gears/0/id");
-    const std::tuple<Wire, int, const char*> failures[] = {
-        {Request(40003).i32({100, 0}), 20013, "S(N)"},
-        {Request(40003).i32({100, 0}), 20014, "I"},
-        {Request(40007).i32({3300, 1}), 20013, "I"},
-        {Request(40010).i32(1), 20013, "S"},
-        {Request(40051).i32(0), 20013, "I"},
-        {Request(40055).i64(1).i32(1), 20019, "(C)I"},
-        {Request(40351).i32(10), 20013, "iiiS[G]S"},
-        {Request(40351).i32(10), 20011, "iiS[G]S"},
-        {Request(40352).i32(sword), 20019, "SS"},
-        {Request(40354).i32(sword), 20013, "SG"},
-        {Request(40360).i32({sword, 0}), 20019, "[I]G"},
-        {Request(40455).i32({101, 0}), 20014, "S"},
-        {Request(40457).i32(101), 20013, "Sili"},
-        {Request(40457).i32(101), 20014, "SIili"},
-        {Request(40457).i32(101), 20010, "Iili"},
-        {Request(40501).i32(4), 20013, "iS"},
-        {Request(40501).i32(4), 20025, ""},
-        {Request(40504).i32({1, 1100}), 20013, "IS"},
-        {Request(40507).i32(0), 20013, "SiSiSiSiS"},
-        {Request(40509).i64(-1).i32(-1), 20019, "SS"},
-        {Request(40509).i64(-1).i32(-1), 20011, "S"},
-        {Request(40514).i32({1, 201, 1}), 20013, "iS"},
-        {Request(40551).i32(5001), 20013, "II"},
-        {Request(40705), 20013, "S"}};
+    const std::tuple<Wire, int, const char*> failures[] = {{Request(40003).i32({100, 0}), 20013, "S(N)"},
+                                                           {Request(40003).i32({100, 0}), 20014, "I"},
+                                                           {Request(40007).i32({3300, 1}), 20013, "I"},
+                                                           {Request(40010).i32(1), 20013, "S"},
+                                                           {Request(40051).i32(0), 20013, "I"},
+                                                           {Request(40055).i64(1).i32(1), 20019, "(C)I"},
+                                                           {Request(40351).i32(10), 20013, "iiiS[G]S"},
+                                                           {Request(40351).i32(10), 20011, "iiS[G]S"},
+                                                           {Request(40352).i32(sword), 20019, "SS"},
+                                                           {Request(40354).i32(sword), 20013, "SG"},
+                                                           {Request(40360).i32({sword, 0}), 20019, "[I]G"},
+                                                           {Request(40455).i32({101, 0}), 20014, "S"},
+                                                           {Request(40457).i32(101), 20013, "Sili"},
+                                                           {Request(40457).i32(101), 20014, "SIili"},
+                                                           {Request(40457).i32(101), 20010, "Iili"},
+                                                           {Request(40501).i32(4), 20013, "iS"},
+                                                           {Request(40501).i32(4), 20025, ""},
+                                                           {Request(40504).i32({1, 1100}), 20013, "IS"},
+                                                           {Request(40507).i32(0), 20013, "SiSiSiSiS"},
+                                                           {Request(40509).i64(-1).i32(-1), 20019, "SS"},
+                                                           {Request(40509).i64(-1).i32(-1), 20011, "S"},
+                                                           {Request(40514).i32({1, 201, 1}), 20013, "iS"},
+                                                           {Request(40551).i32(5001), 20013, "II"},
+                                                           {Request(40705), 20013, "S"}};
     const std::string before = m_server.get("amounts");
     for (const auto& [request, reason, shape] : failures) {
         m_server.failNext(request.buffer()->readInt(), reason);

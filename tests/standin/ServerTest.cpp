@@ -39,7 +39,9 @@ Identity identityIn(const Wire& reply) {
     return identity;
 }
 
-auto isPush(int id) { return Field(&RawClient::Push::id, id); }
+auto isPush(int id) {
+    return Field(&RawClient::Push::id, id);
+}
 
 std::string contentsOf(const std::string& path) {
     std::ostringstream text;
@@ -61,15 +63,15 @@ TEST(StandInFrames, OnlyTheCurrentStampIsAnswered) {
     StandIn server;
     RawClient client(server.gamePort());
     for (const int stamp : {0, 0, 7, 1}) client.sendFrame(stamp, Request(0));
-    EXPECT_EQ(client.readFrame()->stamp, 0);
-    EXPECT_EQ(client.readFrame()->stamp, 1);
+    EXPECT_EQ(client.readFrame().value().stamp, 0);
+    EXPECT_EQ(client.readFrame().value().stamp, 1);
 
     server.run("stamp", 9);
     const auto packet = client.readFrame();
     EXPECT_EQ(packet->stamp, 9);
     EXPECT_EQ(packet->payload, "");
     client.sendFrame(9, Request(0));
-    EXPECT_EQ(client.readFrame()->payload, Wire().i32({0, 0}).bytes());
+    EXPECT_EQ(client.readFrame().value().payload, Wire().i32({0, 0}).bytes());
 }
 
 TEST(StandInFrames, WhatCannotBeServedIsAnUnknownError) {
@@ -134,7 +136,6 @@ TEST(StandInControl, EachFaultActsOnce) {
     server.run("truncate", 30003, 4);
     server.replyToNext(30003, success().i32(8));
     server.withholdNext(30003);
-    server.run("close-on", 30003);
     EXPECT_EQ(client.ask(Request(30003)), failure(20010));
     EXPECT_EQ(client.ask(Request(30003)), success());
     EXPECT_EQ(client.ask(Request(30003)), success().i32(8));
@@ -142,8 +143,9 @@ TEST(StandInControl, EachFaultActsOnce) {
     client.sendFrame(3, Request(30003));
     EXPECT_EQ(server.sync(client.localPort(), client.bytesSent()).bytesWritten, client.bytesRead());
     server.release();
-    EXPECT_EQ(client.readFrame()->stamp, 3);
+    EXPECT_EQ(client.readFrame().value().stamp, 3);
 
+    server.run("close-on", 30003);
     client.sendFrame(4, Request(30003));
     EXPECT_FALSE(client.readFrame());
 }
@@ -160,7 +162,8 @@ TEST(StandInControl, CommandsWaitForAPlayerAndArePushedToOne) {
     server.run("quietly status gold 20");
     EXPECT_THAT(client.takePushes(),
                 ElementsAre(Field(&RawClient::Push::body, Wire().i32({1, 0}).i64(3).i32({kGold, 10}))));
-    for (const char* line : {"", "fly", "item 100", "item x 1", "raw abc", "set hero/level \"\\\"x\\\"\"", "as nobody get id"})
+    for (const char* line :
+         {"", "fly", "item 100", "item x 1", "raw abc", "set hero/level \"\\\"x\\\"\"", "as nobody get id"})
         EXPECT_THAT(server.ask(line), testing::StartsWith("error")) << line;
 }
 
@@ -170,7 +173,9 @@ TEST(StandInUpdates, ListQueueAndFile) {
     server.run("update-file", "th/c.xml", Wire().raw("<c/>"));
     server.run("update-queue", 2);
     RawClient client(server.updatePort());
-    const auto check = [&](const std::string& digest) { return client.ask(Request(30001).i32({22, 1, 0, 2}).str(digest)); };
+    const auto check = [&](const std::string& digest) {
+        return client.ask(Request(30001).i32({22, 1, 0, 2}).str(digest));
+    };
 
     const Wire outdated = check("0");
     const std::string list = outdated.bytes().substr(12);
@@ -206,7 +211,8 @@ TEST(StandInAccounts, AFacebookLoginGetsAPasswordOfItsOwn) {
     RawClient client(server.gamePort());
     const Identity guest = identityIn(client.ask(registration()));
     client.ask(Request(40256).str("fb7"));
-    const Identity again = identityIn(client.ask(Request(40002).i32({2, 1}).str("device").i32({0, 1, 0, 1}).str("fb7")));
+    const Identity again =
+        identityIn(client.ask(Request(40002).i32({2, 1}).str("device").i32({0, 1, 0, 1}).str("fb7")));
     for (const std::string& password : {guest.password, again.password})
         EXPECT_EQ(identityIn(client.ask(login(again.userName, password))).id, guest.id);
 }
@@ -228,7 +234,8 @@ TEST(StandInAccounts, AQueuedLoginEndsInAPush) {
 TEST(StandInPayments, AReceiptIsCreditedOnce) {
     StandIn server;
     RawClient client(server.gamePort());
-    const std::string order = "127.0.0.1_47101_" + std::to_string(identityIn(client.ask(registration())).id) + "_20_a_b_1";
+    const std::string order =
+        "127.0.0.1_47101_" + std::to_string(identityIn(client.ask(registration())).id) + "_20_a_b_1";
     server.run("quietly status gold 0");
     RawClient till(server.payPort());
     const auto pay = [&](const std::string& line) {
@@ -238,10 +245,11 @@ TEST(StandInPayments, AReceiptIsCreditedOnce) {
     EXPECT_EQ(pay(order + "\tfirst"), "ok");
     EXPECT_EQ(pay(order + "\tfirst"), "ok already");
     EXPECT_THAT(client.takePushes(),
-                ElementsAre(AllOf(isPush(50005), Field(&RawClient::Push::body,
-                                                       Wire().i32({1, 0}).i64(600).i32({kGold, 600, 20, 20, 1, 300})))));
+                ElementsAre(AllOf(isPush(50005), Field(&RawClient::Push::body, Wire().i32({1, 0}).i64(600).i32(
+                                                                                   {kGold, 600, 20, 20, 1, 300})))));
     EXPECT_EQ(pay(order + "\tsecond"), "ok");
-    for (const char* line : {"", "a_b", "127.0.0.1_47101_5_20_a_1"}) EXPECT_THAT(pay(line), testing::StartsWith("error"));
+    for (const char* line : {"", "a_b", "127.0.0.1_47101_5_20_a_1"})
+        EXPECT_THAT(pay(line), testing::StartsWith("error"));
     EXPECT_EQ(server.amount(kGold), 900) << "only a first purchase is doubled";
 }
 

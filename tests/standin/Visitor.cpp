@@ -18,9 +18,9 @@
 namespace {
 
 const std::map<int, std::string_view> kPushShapes = {
-    {50003, ""},   {50004, "l"},   {50005, "NiPi"}, {51000, "iBsls"}, {51001, "N"},   {51002, "D"},   {51003, "H"},
-    {51004, "OB"}, {51005, "O"},   {51006, "T"},    {51007, "isiS"},  {51008, "iii"}, {51009, "ii"},  {51010, "s"},
-    {51011, "s"},  {51012, "sN"},  {51013, "s"},    {51014, "s"},     {51015, "sN"},  {51016, "s"},   {51017, "iiil"},
+    {50003, ""},    {50004, "l"},  {50005, "NiPi"}, {51000, "iBsls"}, {51001, "N"},   {51002, "D"},  {51003, "H"},
+    {51004, "OB"},  {51005, "O"},  {51006, "T"},    {51007, "isiS"},  {51008, "iii"}, {51009, "ii"}, {51010, "s"},
+    {51011, "s"},   {51012, "sN"}, {51013, "s"},    {51014, "s"},     {51015, "sN"},  {51016, "s"},  {51017, "iiil"},
     {51018, "ili"}, {51019, "Q"},  {51020, "ii"},   {51021, "i"},     {51022, "s"},   {51023, "ii"}};
 
 void readBlock(char letter, YkSocketBuffer* buffer) {
@@ -86,6 +86,7 @@ void Visitor::signIn() {
     sandbox::writeDataFile("stringsRes.xml", "<strings/>");
     files::setSearchPaths({sandbox::dataFolder(), paths::sourceFolder() + "content/definitions/"});
     for (YkCanLoad* table : startupTables()) table->load();
+    sandbox::clearLog();
 
     const auto record = m_client.ask(registration()).buffer();
     ASSERT_EQ(record->readInt(), 0);
@@ -118,14 +119,15 @@ std::vector<int> Visitor::readPushes() {
 }
 
 void Visitor::advance(std::chrono::milliseconds time) {
-    advanceVirtualClock(time.count());
+    advanceVirtualClock(time);
     m_server.advance(time);
 }
 
 void Visitor::expectInStep() {
     readPushes();
-    for (const int code : {Status::Gold, Status::Energy, Status::Stamina, Status::Honor, Status::Prestige,
-                           Status::GearEssence, Status::RuneEssence, Status::TroopSize, 100, 200, 3800})
+    for (const int code :
+         std::vector<int>{Status::Gold, Status::Energy, Status::Stamina, Status::Honor, Status::Prestige,
+                          Status::GearEssence, Status::RuneEssence, Status::TroopSize, 100, 200, 3800})
         EXPECT_EQ(Player::getInstance()->getStatus(code), m_server.amount(code)) << code;
     // The client drops the fraction of a unit whenever it counts afresh.
     for (const int code : {Status::Food, Status::Silver, Status::Ore, Status::Militia})
