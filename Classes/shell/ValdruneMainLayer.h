@@ -1,0 +1,82 @@
+#pragma once
+
+#include "yk/ui/YkMainLayer.h"
+
+class ProtocolLogin;
+
+/// The base of the game's scenes. It ticks every second, reconnects after a lost connection, and handles the replies,
+/// pushes and questions that mean the same everywhere.
+class ValdruneMainLayer : public YkMainLayer {
+public:
+    // Tags of `onMessageLayerResult`.
+    static constexpr int kTagNotEnough = -100;
+    static constexpr int kTagLoggedInElsewhere = -101;
+    /// Posted when an advertisement has been watched, for the screen that offered it.
+    static constexpr int kTagAdWatched = -102;
+    static constexpr int kTagQuit = -105;
+    /// Posted when the expansion file is unpacked, for the loading popup.
+    static constexpr int kTagUnzipped = 250004;
+
+    /// Null if there is no current main layer, or it is not one of the game's.
+    static ValdruneMainLayer* current();
+
+    /// Offers to buy what is missing, or says that it is if no shop sells it. Takes a status code or an item id.
+    static void showNotEnoughPrompt(int code);
+    /// Leaves for the start scene in the next frame.
+    static void returnToStartupLayer();
+    static void exitApp();
+    /// 0 or less withdraws the announcement.
+    static void setShutdownTimeRemain(int64_t millis);
+
+    bool init() override;
+    void onEnterFinished() override;
+    void onBackKey() override;
+
+    bool onReceiveNetResponse(YkProtocol* reply) override;
+    bool onReceiveNetNotify(YkProtocol* push) override;
+    bool onNetStatusChanged(YkNetStatus status, YkProtocol* protocol) override;
+    bool onMessageLayerResult(int button, int tag, const YkUserObject& userObject) override;
+
+    /// A popup has finished its entrance.
+    virtual void popupLayerEnterEnd() {}
+    /// The last open popup begins to leave.
+    virtual void popupLayerExitBegin() {}
+    /// It has left. Opens the tip that is due on this scene.
+    virtual void popupLayerExitEnd();
+
+    // What the Java side's callbacks come to, on the main thread.
+    void doExit();
+    void doShowConnectingLayer();
+    void doHideConnectingLayer();
+    void doReturnToStartLayer();
+    void doLoginSuccess();
+    void doShareSuccess();
+    void doClickAd();
+    void doVerifyFacebookSuccess();
+    void doBindFacebookId();
+    void doShowToast();
+    void doRefreshPurchase();
+    void doUnzipSuccess();
+
+protected:
+    // For a scene's constructor.
+    void setDisableConcurrentLoginNotify(bool disable) { m_disableConcurrentLoginNotify = disable; }
+    void setDisableAutoReconnect(bool disable) { m_disableAutoReconnect = disable; }
+    void setDisableSendCriticalProtocol(bool disable) { m_disableSendCriticalProtocol = disable; }
+
+private:
+    void addLetterbox();
+    void tick() { updateByDataPeriod(); }
+    void resendCriticalRequest(YkProtocol* reply);
+    /// True if the reply goes no further.
+    bool handleLoginReply(ProtocolLogin* login);
+    void handleLeftOverReply(YkProtocol* reply);
+    void showShutdownToast();
+
+    bool m_disableConcurrentLoginNotify = false;
+    bool m_disableAutoReconnect = false;
+    bool m_disableSendCriticalProtocol = false;
+};
+
+/// The base of the game's layers that are neither scene nor popup.
+class ValdruneLayer : public YkLayer {};

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "yk/ui/YkPopupLayer.h"
+
+class YkLabelTTF;
+
+enum class PopupAnimation { None = -1, SlideFromLeft = 0, SlideFromBottom = 1, Pop = 2 };
+
+/// The base of the game's popups: how they come and go, and the furniture of a panel.
+///
+/// A subclass sets its tag and animation and declares its files in its constructor, and builds its content in
+/// `initAsSubLayer` after calling the base.
+class ValdrunePopupLayer : public YkPopupLayer {
+public:
+    /// Narrows a panel's width fraction on screens wider than 3:2, so that the panel keeps its shape.
+    static float getScreenRatioFactor();
+
+    void enterAnimation(bool isReentry) override;
+    void exitAnimation(PopupMode mode) override;
+
+    /// Closes the popup. Every way of closing must come through here, or the scene does not learn that it is uncovered.
+    virtual void onBack();
+    void backCallback() { onBack(); }
+    /// Steps aside for the help page.
+    void helpCallback();
+    virtual std::string getHelpFileName() const { return {}; }
+
+    PopupAnimation getAnimationType() const { return m_animation; }
+    void setAnimationType(PopupAnimation animation) { m_animation = animation; }
+    bool getIsClosing() const { return m_isClosing; }
+    void setIsClosing(bool isClosing) { m_isClosing = isClosing; }
+
+    // The furniture of a centred panel, whose size is given in fractions of the popup.
+
+    void createCloseButton(float width, float height);
+    void createHelpButton(float width, float height);
+    /// Both buttons.
+    void createTitleButton(float width, float height);
+    void createImageTitle(const std::string& image, float width, float height);
+    void createTextTitle(const std::string& text, float width, float height);
+    void setTitleText(const std::string& text);
+
+protected:
+    /// The first entrance has ended. Opens the tip that is due on this popup's tag.
+    virtual void onEnterEnd();
+
+private:
+    void enterEndCallback();
+    void swapEndCallback();
+    void replaceEndCallback();
+    void setShown(bool isShown);
+
+    PopupAnimation m_animation = PopupAnimation::SlideFromBottom;
+    YkLabelTTF* m_title = nullptr;
+    bool m_isClosing = false;
+};
+
+/// The two halves of `PopupAnimation::Pop`, which the message box shares.
+namespace pop {
+/// Shrinks the popup to a dot, and returns the action that brings it out.
+Action* in(YkPopupLayer* popup);
+Action* out();
+} // namespace pop
