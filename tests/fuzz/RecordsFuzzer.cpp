@@ -1,14 +1,17 @@
-// Whatever a server sends as an alliance, a mail, a map, a game or a run, the record must be safe to show and to play.
-// The first byte chooses the record.
+// Whatever a server sends as a login, an alliance, a mail, a map, a game or a run, the record must be safe to show and
+// to play. The first byte chooses the record.
 
 #include "data/Decoding.h"
 #include "data/StartupTables.h"
 #include "data/campaign/LevelCombatData.h"
 #include "data/casino/Blackjack.h"
+#include "data/orders/PendingOrder.h"
+#include "data/player/Notice.h"
 #include "data/social/Alliance.h"
 #include "data/social/Mail.h"
 #include "data/worldmap/Wonder.h"
 #include "data/worldmap/WorldMap.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "support/Sandbox.h"
@@ -94,12 +97,25 @@ void playRun(YkSocketBuffer* buffer) {
     run->getRank();
 }
 
+void signIn(YkSocketBuffer* buffer) {
+    const auto player = readRecord<Player>(buffer);
+    if (!player) return;
+    Player::reset(player);
+    NoticeGroup::create()->decode(buffer);
+    if (const auto order = PendingOrder::createCompleteFromBuffer(buffer)) order->getCompleteText();
+
+    advanceVirtualClock(std::chrono::hours(1));
+    player->getFinalPower();
+    for (int code = Status::Gold; code <= Status::ResearchTime; ++code) player->getStatusText(code);
+    for (const PendingOrder* order : player->getPendingOrderArray()) order->getFullText();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     [[maybe_unused]] static const bool isLoaded = (loadTables(), true);
     if (size == 0) return 0;
-    constexpr std::array kReaders{readAlliance, readMail, readMap, readArmy, readWonder, readBlackjack, playRun};
+    constexpr std::array kReaders{readAlliance, readMail, readMap, readArmy, readWonder, readBlackjack, playRun, signIn};
     Player::reset(makeRef<Player>());
     kReaders[data[0] % kReaders.size()](makeRef<YkSocketBuffer>(std::string(data + 1, data + size)));
     Object::endFrame();
