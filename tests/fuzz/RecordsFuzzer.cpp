@@ -115,7 +115,8 @@ void signIn(YkSocketBuffer* buffer) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     [[maybe_unused]] static const bool isLoaded = (loadTables(), true);
     if (size == 0) return 0;
-    constexpr std::array kReaders{readAlliance, readMail, readMap, readArmy, readWonder, readBlackjack, playRun, signIn};
+    constexpr std::array kReaders{readAlliance, readMail,      readMap, readArmy,
+                                  readWonder,   readBlackjack, playRun, signIn};
     Player::reset(makeRef<Player>());
     kReaders[data[0] % kReaders.size()](makeRef<YkSocketBuffer>(std::string(data + 1, data + size)));
     Object::endFrame();

@@ -194,7 +194,7 @@ std::string Player::status2ImageName(int code) {
 }
 
 std::string Player::status2Text(int code) {
-    if (!Status::isItemId(code)) return tr(status2Str(code));
+    if (!Status::isItemId(code)) return StringResCache::getText(status2Str(code));
     const Item* item = ItemCache::getInstance()->getItem(code);
     return item ? item->getText() : "";
 }

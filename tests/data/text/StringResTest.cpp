@@ -12,12 +12,12 @@ bool loadStrings(std::string_view xml) {
     return StringResCache::getInstance()->load();
 }
 
-TEST(StringRes, TheLastTextOfAKeyWinsAndOnlyDefinitionsComplainOfAMissingOne) {
+TEST(StringRes, TheLastTextOfAKeyWinsAndAMissingOneIsLoggedOnlyOnRequest) {
     ASSERT_TRUE(loadStrings(R"(<r><string name="a">old</string><string name="a">%d%% of %s</string><string name="a"/>
         <string name="blank"></string><tip>one</tip><tip/><tip>two</tip></r>)"));
     EXPECT_EQ(tr("a"), "%d%% of %s");
     EXPECT_EQ(tr("a", 5, "ore"), "5% of ore");
-    EXPECT_EQ(tr("blank"), "");
+    EXPECT_EQ(StringResCache::getText("blank"), "");
     EXPECT_TRUE(sandbox::logLines().empty());
     EXPECT_EQ(StringResCache::getTextByResName("blank"), "");
     EXPECT_TRUE(sandbox::logged("text blank not found"));
