@@ -2,6 +2,7 @@
 
 #include "data/StartupTables.h"
 #include "data/casino/Blackjack.h"
+#include "data/city/Building.h"
 #include "data/items/Boost.h"
 #include "data/items/GemShopItemData.h"
 #include "data/items/Item.h"
@@ -15,6 +16,7 @@
 #include "data/text/RandomNameCache.h"
 #include "data/text/StringResCache.h"
 #include "engine/core/Files.h"
+#include "engine/render/TextureCache.h"
 #include "support/Sandbox.h"
 #include "support/Wire.h"
 #include "yk/util/Utils.h"
@@ -83,6 +85,17 @@ TEST(ShippedContent, ADownloadedCopyWins) {
     sandbox::writeDataFile("stringsRes.xml", "<strings><string name='gold'>Doubloons</string></strings>");
     loadAllTables("en");
     EXPECT_EQ(tr("gold"), "Doubloons");
+}
+
+TEST(ShippedContent, TheBuildingTableKnowsItsTallestPicture) {
+    loadAllTables("en");
+    float tallest = 0;
+    for (const Building* building : BuildingCache::getInstance()->getBuildingArray()) {
+        const Texture* picture = TextureCache::shared().addImage(building->getImageName());
+        ASSERT_NE(picture, nullptr) << building->getImageName();
+        tallest = std::max(tallest, picture->getContentSize().height);
+    }
+    EXPECT_EQ(tallest, BuildingCache::getInstance()->getImageHeightMax());
 }
 
 TEST(ShippedContent, TheShopSellsWhateverTheGameOffersToBuy) {

@@ -80,7 +80,7 @@ std::string Item::getFullDescription() const {
 }
 
 std::string Item::category2Text(ItemCategory category) {
-    if (category == ItemCategory::None) return {};
+    if (category < ItemCategory::War || category > ItemCategory::Chest) return {};
     return tr(category == ItemCategory::Time ? "accelerate" : nameOfKind(kCategories, category));
 }
 
