@@ -1,6 +1,7 @@
 #include "RecordSamples.h"
 #include "data/settings/AccountCache.h"
 #include "data/settings/ServerInfo.h"
+#include "player/TinyGame.h"
 
 #include <filesystem>
 
@@ -59,14 +60,17 @@ TEST_F(Accounts, ALoginAndItsShownTipsSurviveARestartWithoutAClearPassword) {
     EXPECT_FALSE(accounts.load());
     EXPECT_TRUE(sandbox::logged("Account failed to init"));
 
-    EXPECT_FALSE(logIn("ann<&\"'>", "hunter2", 1));
+    tiny::Login login; // its password is "secret"
+    login.account = "12#ann<&\"'>";
+    Player::reset(decoded<Player>(login.wire()));
+    EXPECT_FALSE(accounts.updateAccount(ServerInfoCache::getInstance()->getServerInfo(1)));
     accounts.getCurrentAccount()->addFeatureTipGroupShown(200001); // saves
     ASSERT_TRUE(accounts.load());
 
-    EXPECT_THAT(listed(), ElementsAre("1 ann<&\"'> hunter2"));
+    EXPECT_THAT(listed(), ElementsAre("1 ann<&\"'> secret"));
     EXPECT_TRUE(accounts.getCurrentAccount()->isFeatureTipGroupShown(200001));
     EXPECT_THAT(fileText(), testing::StartsWith("<accounts current_acount_id=\"1\">"));
-    EXPECT_THAT(fileText(), Not(HasSubstr("hunter2")));
+    EXPECT_THAT(fileText(), Not(HasSubstr("secret")));
     EXPECT_EQ(fs::status(keyPath).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 
     const std::string before = fileText();

@@ -1,7 +1,6 @@
 #include "data/settings/ServerInfo.h"
 
 #include "data/text/StringResCache.h"
-#include "engine/core/Random.h"
 #include "yk/util/Utils.h"
 
 namespace {
@@ -51,5 +50,5 @@ ServerInfo* ServerInfoCache::getRandomRecommendServerInfo() const {
     for (ServerInfo* server : records())
         if (server->getRecommendType() == RecommendType::New) recommended.push_back(server);
     if (recommended.empty()) return Utils::elementOrZero(records(), 0);
-    return Utils::elementOrZero(recommended, randomBelow(static_cast<int>(recommended.size())));
+    return Utils::randomElement(recommended);
 }

@@ -1,7 +1,6 @@
 #include "data/text/StringResCache.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "yk/util/Utils.h"
 
 void StringResCache::unload() {
@@ -40,6 +39,5 @@ std::string StringResCache::getTextByResName(std::string_view key) {
 }
 
 std::string StringResCache::getRandomTip() {
-    const auto& tips = getInstance()->m_tips;
-    return Utils::elementOrZero(tips, randomBelow(static_cast<int>(tips.size())));
+    return Utils::randomElement(getInstance()->m_tips);
 }
