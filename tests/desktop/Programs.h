@@ -1,0 +1,46 @@
+/// Real programs as children of the test: the game, an X server for it, and xdotool as the player's hands.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+/// Asks again and again, for as long as only a hung program would take. Returns whether the condition came true.
+bool eventually(const std::function<bool()>& condition);
+
+/// A shell command that is ended with this object, or with the test's process.
+class Program {
+public:
+    explicit Program(const std::string& command);
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+    ~Program();
+
+    /// All that it has printed so far, errors included.
+    std::string output() const;
+    bool prints(const std::string& text) const;
+    /// Waits for its end. None if it was killed or did not end.
+    std::optional<int> exitStatus();
+    /// As closing its window would.
+    void askToQuit() const;
+
+private:
+    std::string m_outputFile;
+    int m_process;
+};
+
+/// An X server without a monitor. The programs started while it lives use it.
+class VirtualDisplay {
+public:
+    VirtualDisplay();
+
+    /// Runs xdotool and returns what it printed; a failure fails the test.
+    std::string xdotool(const std::string& arguments) const;
+    /// A rectangle of the screen, row by row from its top, as 0xRRGGBB.
+    std::vector<std::uint32_t> pixels(int x, int y, int width, int height) const;
+
+private:
+    Program m_server;
+};
