@@ -110,7 +110,11 @@ SDL_Texture* uploadBare(const Bitmap& bitmap) {
     SDL_Texture* texture = SDL_CreateTexture(window().getRenderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                              bitmap.width, bitmap.height);
     SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(), bitmap.width * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    // The same blending as ours, for which the rasteriser has a quicker path than for SDL's default.
+    constexpr auto kOne = SDL_BLENDFACTOR_ONE;
+    constexpr auto kRest = SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+    constexpr auto kAdd = SDL_BLENDOPERATION_ADD;
+    SDL_SetTextureBlendMode(texture, SDL_ComposeCustomBlendMode(kOne, kRest, kAdd, kOne, kRest, kAdd));
     return texture;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/backend/ShapedText.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 
 #include <pango/pangocairo.h>
 
@@ -19,8 +20,8 @@ constexpr float kThaiLinePitch = 1.45f; // room for two marks above and one belo
 constexpr float kSpareLeading = 0.25f;  // the part of a line's height that a tight box can do without
 
 constexpr float kShrinkStep = 0.94f;
-constexpr float kSmallestShare = 0.5f;
-constexpr float kSmallestReadable = 9;
+constexpr float kSmallestShare = 0.4f;
+constexpr float kSmallestReadable = 10;
 
 // Pango counts in 1/1024 of a point in 32 bits.
 constexpr std::size_t kMaxTextBytes = 32 * 1024;
@@ -91,6 +92,17 @@ struct ShapedText::Lines {
         pango_layout_get_size(layout, &units, nullptr);
         return toPoints(units);
     }
+    /// Pango's own ellipsis limits each paragraph, not the whole text.
+    void cutTo(int lineCount) {
+        const auto end = static_cast<std::size_t>(pango_layout_get_line_readonly(layout, lineCount)->start_index);
+        std::string kept(pango_layout_get_text(layout), end);
+        while (true) {
+            kept.erase(kept.find_last_not_of(" \r\n") + 1);
+            pango_layout_set_text(layout, (kept + "…").c_str(), -1);
+            if (count() <= lineCount || kept.empty()) return;
+            kept.erase(utf8::previous(kept, kept.size()));
+        }
+    }
 };
 
 ShapedText::ShapedText(const std::string& text, const TextStyle& style)
@@ -102,14 +114,13 @@ ShapedText::ShapedText(const std::string& text, const TextStyle& style)
     pango_layout_set_text(m_lines->layout, showable(text).c_str(), -1);
 
     const bool wraps = style.box.width > 0;
-    const bool fixed = wraps && style.box.height > 0;
     if (wraps)
         pango_layout_set_width(m_lines->layout, pango_units_from_double(std::min(style.box.width, kMaxWrapWidth)));
-    if (fixed)
+    if (wraps && style.box.height > 0)
         fitInto(style.box);
     else
         pango_layout_set_wrap(m_lines->layout, PANGO_WRAP_WORD_CHAR);
-    placeLines(style, fixed ? std::min(m_lines->count(), linesThatFit(style.box.height)) : m_lines->count());
+    placeLines(style);
 }
 
 ShapedText::~ShapedText() = default;
@@ -138,14 +149,12 @@ void ShapedText::fitInto(Size box) {
     pango_layout_set_wrap(m_lines->layout, PANGO_WRAP_WORD_CHAR);
     const int room = linesThatFit(box.height);
     m_cutShort = m_lines->count() > room;
-    if (!m_cutShort) return;
-    pango_layout_set_height(m_lines->layout, -room);
-    pango_layout_set_ellipsize(m_lines->layout, PANGO_ELLIPSIZE_END);
+    if (m_cutShort) m_lines->cutTo(room);
 }
 
-void ShapedText::placeLines(const TextStyle& style, int lineCount) {
+void ShapedText::placeLines(const TextStyle& style) {
     const bool empty = pango_layout_get_character_count(m_lines->layout) == 0;
-    const float textHeight = empty ? 0 : heightOf(lineCount);
+    const float textHeight = empty ? 0 : heightOf(m_lines->count());
     m_size = {style.box.width > 0 ? style.box.width : std::ceil(m_lines->width()),
               style.box.height > 0 ? style.box.height : std::ceil(textHeight)};
 
@@ -153,8 +162,7 @@ void ShapedText::placeLines(const TextStyle& style, int lineCount) {
     float baseline = spare * (spare < 0 ? 0.5f : shareBefore(style.vertical)) + kBaseline * m_fontSize;
     Point low{INFINITY, INFINITY};
     Point high{-INFINITY, -INFINITY};
-    GSList* line = pango_layout_get_lines_readonly(m_lines->layout);
-    for (int index = 0; line && index < lineCount; ++index, line = line->next) {
+    for (GSList* line = pango_layout_get_lines_readonly(m_lines->layout); line; line = line->next) {
         PangoRectangle ink;
         PangoRectangle logical;
         pango_layout_line_get_extents(static_cast<PangoLayoutLine*>(line->data), &ink, &logical);

@@ -29,7 +29,7 @@ private:
     void fitInto(Size box);
     float heightOf(int lineCount) const;
     int linesThatFit(float height) const;
-    void placeLines(const TextStyle& style, int lineCount);
+    void placeLines(const TextStyle& style);
 
     std::unique_ptr<Lines> m_lines;
     float m_fontSize;

@@ -141,7 +141,7 @@ void Window::drawBatches(const DrawList& list) {
         const SDL_Rect clip = toSdl(batch.clip, list.getFrameSize());
         if ((batch.texture && !texture) || SDL_RectEmpty(&clip)) continue;
 
-        SDL_RenderSetClipRect(getRenderer(), &clip);
+        SDL_RenderSetClipRect(getRenderer(), batch.clip.size() == list.getFrameSize() ? nullptr : &clip);
         if (texture)
             SDL_SetTextureBlendMode(texture, toSdl(batch.blend));
         else

@@ -44,7 +44,8 @@ TEST(Desktop, WhatCannotWorkGetsOneClearLineAndAFailure) {
 TEST(Desktop, APlayerResizesTheWindowClicksTypesAndLeaves) {
     const VirtualDisplay display;
     Program game(valdrune("--size 800x450"));
-    const std::string window = std::to_string(std::atol(display.xdotool("search --sync --onlyvisible --name Valdrune").c_str()));
+    const std::string window =
+        std::to_string(std::atol(display.xdotool("search --sync --onlyvisible --name Valdrune").c_str()));
     const auto isLit = [&](int x, int y) { return display.pixels(x, y, 1, 1)[0] != 0; };
     ASSERT_TRUE(eventually([&] { return isLit(800, 400); })) << game.output();
 

@@ -1,5 +1,6 @@
 // What reaches the pixels, through the real renderer.
 
+#include "SceneFixture.h"
 #include "engine/backend/Screenshot.h"
 #include "engine/backend/Window.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -22,8 +23,6 @@ using namespace std::string_view_literals;
 
 namespace {
 
-constexpr Size kFrame{100, 100};
-
 std::uint32_t quarters(int x, int y) {
     if (y < 10) return x < 10 ? kRed : kGreen;
     return x < 10 ? kBlue : kWhite;
@@ -42,28 +41,24 @@ void loadSheet() {
     ASSERT_TRUE(SpriteFrameCache::shared().addSheet("sheet.plist"));
 }
 
-class Drawing : public testing::Test {
+class Drawing : public SceneFixture {
 protected:
-    Drawing() {
-        Director::shared().setWindowSize(kFrame);
-        Director::shared().replaceScene(m_scene = Scene::create());
-        Director::shared().runFrame(0);
-    }
+    static constexpr Size kWindow{100, 100};
+
+    Drawing() { director.setWindowSize(kWindow); }
 
     template <class T>
-    T* add(T* node, Point position = kFrame.centre()) {
+    T* place(T* node, Point position = kWindow.centre()) {
         node->setPosition(position);
-        m_scene->addChild(node);
+        scene->addChild(node);
         return node;
     }
 
     static std::uint32_t shownAt(int x, int y) { return pixel(takeScreenshot(), x, y); }
-
-    Scene* m_scene;
 };
 
 TEST_F(Drawing, ASpriteIsUprightFlipsMirrorsAndOutlivesItsFile) {
-    Sprite* sprite = add(Sprite::createWithTexture(load("quarters.png", 20, 20, quarters)));
+    Sprite* sprite = place(Sprite::createWithTexture(load("quarters.png", 20, 20, quarters)));
     TextureCache::shared().remove("quarters.png");
     EXPECT_EQ(shownAt(45, 55), kRed);
     EXPECT_EQ(shownAt(55, 45), kWhite);
@@ -83,8 +78,8 @@ TEST_F(Drawing, ATranslucentImageBlendsWithWhatIsUnderIt) {
         "half-red.png",
         "\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x01\0\0\0\x01\x08\x06\0\0\0\x1F\x15\xC4\x89\0\0\0\rIDAT"
         "\x78\x9C\x63\xF8\xCF\xC0\xD0\0\0\x04\x81\x01\x80\x2C\x55\xCE\xB0\0\0\0\0IEND\xAE\x42\x60\x82"sv);
-    add(ColorLayer::create({0, 0, 255}), {});
-    add(Sprite::create("half-red.png"))->setScale(20);
+    place(ColorLayer::create({0, 0, 255}), {});
+    place(Sprite::create("half-red.png"))->setScale(20);
     EXPECT_EQ(shownAt(50, 50), 0xFF80007F);
 }
 
@@ -94,34 +89,34 @@ TEST_F(Drawing, SheetFramesKeepTheirUntrimmedPlaceAndAnimate) {
     EXPECT_FALSE(frames.find("outside"));
     EXPECT_TRUE(sandbox::logged("sheet.plist: frame outside"));
 
-    Sprite* sprite = add(Sprite::createWithSpriteFrameName("whole"));
+    Sprite* sprite = place(Sprite::createWithSpriteFrameName("whole"));
     sprite->runAction(
         act::sequence({act::animate({frames.find("whole"), frames.find("trimmed")}, 1), act::flipX(true)}));
     SpriteFrameCache::shared().removeSheet("sheet.plist");
     EXPECT_FALSE(frames.find("whole"));
-    Director::shared().runFrame(0.9f);
+    director.runFrame(0.9f);
     EXPECT_EQ(sprite->getImageName(), "whole");
-    Director::shared().runFrame(0.2f);
+    director.runFrame(0.2f);
     EXPECT_EQ(sprite->getContentSize(), Size(20, 20));
     EXPECT_EQ(shownAt(55, 55), kGreen);
     EXPECT_EQ(shownAt(45, 55), kBlack);
-    Director::shared().runFrame(1);
+    director.runFrame(1);
     EXPECT_EQ(shownAt(45, 55), kGreen);
 }
 
 TEST_F(Drawing, ClipsNestByIntersectionAlsoInAWindowWithBars) {
-    Node* outer = add(Node::create(), {});
+    Node* outer = place(Node::create(), {});
     outer->setClipRect(Rect{10, 20, 40, 40});
     ColorLayer* inner = ColorLayer::create(colors::kRed);
     inner->setClipRect(Rect{30, 0, 70, 50});
     outer->addChild(inner);
 
-    const auto window = Window::openOffscreen(kFrame, {300, 200});
+    const auto window = Window::openOffscreen(kWindow, {300, 200});
     ASSERT_TRUE(window);
     ASSERT_EQ(window->getPixelsPerPoint(), 2);
     DrawList list;
-    list.reset(kFrame, 2);
-    Director::shared().draw(list);
+    list.reset(kWindow, 2);
+    director.draw(list);
     const auto inside = [](int x, int y) { return x >= 60 && x < 100 && y >= 100 && y < 160 ? kRed : kBlack; };
     EXPECT_TRUE(window->capture(list).pixels == paint(200, 200, inside).pixels);
 
@@ -133,7 +128,7 @@ TEST_F(Drawing, ClipsNestByIntersectionAlsoInAWindowWithBars) {
 
 TEST_F(Drawing, NineSliceCornersKeepTheirSizeUntilTheyDoNotFit) {
     write("panel.png", 30, 30, [](int x, int y) { return x < 6 && y < 8 ? kRed : kWhite; });
-    Scale9Sprite* panel = add(Scale9Sprite::create("panel.png", {10, 10, 10, 10}));
+    Scale9Sprite* panel = place(Scale9Sprite::create("panel.png", {10, 10, 10, 10}));
     panel->setPreferredSize({80, 60});
     const auto stretched = [](int x, int y) {
         if (x < 10 || x >= 90 || y < 20 || y >= 80) return kBlack;
@@ -155,9 +150,9 @@ TEST_F(Drawing, APortraitShowsOnlyInsideItsMaskAlsoAfterAReload) {
     mask->setBlend(Blend::Replace);
     face->setBlend(Blend::InsideMask);
     for (Sprite* sprite : {mask, face}) sprite->setPosition({10, 10});
-    add(ColorLayer::create(colors::kYellow), {});
-    add(RenderTexture::create({20, 20}))->render({mask, face});
-    Director::shared().runFrame(0);
+    place(ColorLayer::create(colors::kYellow), {});
+    place(RenderTexture::create({20, 20}))->render({mask, face});
+    director.runFrame(0);
 
     for (const int density : {1, 1, 2}) {
         const Bitmap shot = takeScreenshot(static_cast<float>(density));
@@ -169,7 +164,7 @@ TEST_F(Drawing, APortraitShowsOnlyInsideItsMaskAlsoAfterAReload) {
 }
 
 TEST_F(Drawing, AProgressTimerFillsClockwiseOrAsABar) {
-    ProgressTimer* timer = add(makeTemporary<ProgressTimer>());
+    ProgressTimer* timer = place(makeTemporary<ProgressTimer>());
     timer->setSprite(Sprite::createWithTexture(load("quarters.png", 20, 20, quarters)));
     const auto quartersShown = [] {
         return std::array{shownAt(56, 53), shownAt(53, 43), shownAt(43, 46), shownAt(47, 56)};
@@ -190,7 +185,7 @@ TEST_F(Drawing, AProgressTimerFillsClockwiseOrAsABar) {
 
 TEST_F(Drawing, AnAtlasLabelLeavesAGapForAByteThatItsImageLacks) {
     write("glyphs.png", 20, 20, quarters);
-    AtlasLabel* label = add(makeTemporary<AtlasLabel>(CharMap{"glyphs.png", 10, 10, '0'}));
+    AtlasLabel* label = place(makeTemporary<AtlasLabel>(CharMap{"glyphs.png", 10, 10, '0'}));
     label->setString("24\xFF"
                      "1");
     EXPECT_EQ(label->getContentSize(), Size(40, 10));
@@ -204,11 +199,11 @@ TEST_F(Drawing, AParticleBurstFliesAndRemovesItself) {
         <key>count</key><integer>3</integer><key>life</key><real>1</real><key>angle</key><real>90</real>
         <key>speed</key><real>20</real><key>startColor</key><string>00FF00FF</string>
         <key>endColor</key><string>00FF00FF</string></dict></plist>)");
-    add(ParticleBurst::create("burst.plist"))->setScale(2);
-    Director::shared().runFrame(0.5f);
+    place(ParticleBurst::create("burst.plist"))->setScale(2);
+    director.runFrame(0.5f);
     EXPECT_EQ(shownAt(50, 70), kGreen);
-    Director::shared().runFrame(0.6f);
-    EXPECT_TRUE(m_scene->getChildren().empty());
+    director.runFrame(0.6f);
+    EXPECT_TRUE(scene->getChildren().empty());
 }
 
 TEST_F(Drawing, DamagedFilesAreNamedInTheLogAndShowNothing) {
@@ -223,9 +218,9 @@ TEST_F(Drawing, DamagedFilesAreNamedInTheLogAndShowNothing) {
     };
     for (const auto& [name, bytes] : files) sandbox::writeDataFile(name, bytes);
     const std::function<void(const std::string&)> uses[] = {
-        [&](const std::string& name) { add(Sprite::create(name)); },
-        [&](const std::string& name) { add(Scale9Sprite::create(name)); },
-        [&](const std::string& name) { add(ParticleBurst::create(name)); },
+        [&](const std::string& name) { place(Sprite::create(name)); },
+        [&](const std::string& name) { place(Scale9Sprite::create(name)); },
+        [&](const std::string& name) { place(ParticleBurst::create(name)); },
         [&](const std::string& name) { EXPECT_FALSE(SpriteFrameCache::shared().addSheet(name)); },
     };
     for (const char* name : {"absent", "empty", "foreign", "stump", "huge", "cut", "hollow"}) {
@@ -233,7 +228,7 @@ TEST_F(Drawing, DamagedFilesAreNamedInTheLogAndShowNothing) {
             sandbox::clearLog();
             TextureCache::shared().remove(name);
             use(name);
-            Director::shared().runFrame(0.1f);
+            director.runFrame(0.1f);
             EXPECT_EQ(shownAt(50, 50), kBlack) << name;
             EXPECT_TRUE(sandbox::logged(name)) << name << ", use " << &use - uses;
         }
@@ -243,7 +238,7 @@ TEST_F(Drawing, DamagedFilesAreNamedInTheLogAndShowNothing) {
 TEST_F(Drawing, PixelsAreMadeOnceAndOnlyWhenTheyComeIntoSight) {
     int paintings = 0;
     const auto painter = [&] { return ++paintings, paint(4, 4, {}); };
-    Sprite* sprite = add(Sprite::createWithTexture(makeRef<Texture>("", Size{4, 4}, painter)), {-50, 50});
+    Sprite* sprite = place(Sprite::createWithTexture(makeRef<Texture>("", Size{4, 4}, painter)), {-50, 50});
     takeScreenshot();
     EXPECT_EQ(paintings, 0);
     sprite->setPosition({50, 50});

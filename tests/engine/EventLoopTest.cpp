@@ -2,6 +2,7 @@
 
 #include "engine/backend/EventLoop.h"
 
+#include "SceneFixture.h"
 #include "engine/backend/Keyboard.h"
 #include "engine/backend/Window.h"
 #include "engine/scene/Director.h"
@@ -28,9 +29,11 @@ SDL_Event text(Uint32 type, const char* characters, Uint32 time) {
     return event;
 }
 
-TEST(Keyboard, TheEnterThatCommitsACompositionDoesNotEndTheEditing) {
+using Typing = SceneFixture;
+
+TEST_F(Typing, TheEnterThatCommitsACompositionDoesNotEndTheEditing) {
     const auto window = Window::openOffscreen({100, 100}, {100, 100});
-    const Ref<EditBox> box = EditBox::create({80, 20}, makeTemporary<Scale9Sprite>());
+    auto* box = add<EditBox>(Size{80, 20}, makeTemporary<Scale9Sprite>());
     box->beginEditing();
     Keyboard keyboard;
     const auto send = [&](std::initializer_list<SDL_Event> events) {

@@ -63,6 +63,7 @@ TEST(TextLabel, ShrinksToFitAFixedBoxAndOnlyThenEndsInAnEllipsis) {
         EXPECT_TRUE(cut->getLayout()->isCutShort()) << text;
         EXPECT_LE(painted(cut).width, 66) << text;
     }
+    EXPECT_EQ(label("One\nTwo\nThree\nFour", {100, 25})->getLayout()->getLineCount(), 2);
 }
 
 TEST(TextLabel, ThaiMarksAreWholeEvenWhereTheyLeaveTheBox) {

@@ -75,7 +75,9 @@ TEST_F(Bars, AScrollBarsThumbKeepsItsPlaceThroughARefresh) {
     bar->scroll({0, 1});
     EXPECT_FALSE(bar->isVisible());
 
-    const auto thumb = [&] { return std::pair{bar->getThumb()->getBoundingBox().y, bar->getThumb()->getBoundingBox().top()}; };
+    const auto thumb = [&] {
+        return std::pair{bar->getThumb()->getBoundingBox().y, bar->getThumb()->getBoundingBox().top()};
+    };
     bar->refresh(50, 100);
     EXPECT_EQ(thumb(), std::pair(100.0f, 200.0f));
     bar->scroll({1, -3});

@@ -113,7 +113,8 @@ TEST_F(Labels, AnIconTextKeepsItsAlignmentAsTheNumberGrows) {
 TEST_F(Labels, InTheBackgroundACountdownRunsOnAndOtherAnimationsWait) {
     int periods = 0;
     YkLabelTTF* countdown = YkLabelTTF::create(0, 0.05f, kBox, parent, Mode::MinuteSecond);
-    countdown->runTimeModeLoop(10'000, 10'000, [&] { ++periods; }, false);
+    countdown->runTimeModeLoop(
+        10'000, 10'000, [&] { ++periods; }, false);
     YkIconText* coins = YkIconText::create("coin.png", 0, kBox, parent, Mode::Abbreviated);
     coins->getLabelAtlas()->runAction(YkActionLabelTimerTo::create(2, 1000));
     YkProgressTimerEx* bar = YkProgressTimerEx::create("bar.png", kBox, parent);
@@ -140,10 +141,16 @@ TEST_F(Labels, InTheBackgroundACountdownRunsOnAndOtherAnimationsWait) {
 TEST_F(Labels, ACountUpLoopStartsOverAndMayBeRemovedByItsCallback) {
     int periods = 0;
     YkLabelAtlas* clock = YkLabelAtlas::create(0, kBox, parent, Mode::HourMinuteSecond);
-    clock->runTimeModeLoop(0, 0, [&] { ++periods; }, true);
+    clock->runTimeModeLoop(
+        0, 0, [&] { ++periods; }, true);
     EXPECT_EQ(clock->getActionCount(), 0);
 
-    clock->runTimeModeLoop(3000, 2000, [&](Node* label) { if (++periods == 2) label->removeFromParent(); }, true);
+    clock->runTimeModeLoop(
+        3000, 2000,
+        [&](Node* label) {
+            if (++periods == 2) label->removeFromParent();
+        },
+        true);
     stage.advance(2500ms);
     EXPECT_EQ(periods, 1);
     EXPECT_EQ(clock->getString(), "00:00:01");
@@ -167,7 +174,8 @@ TEST_F(Labels, AStoppableSequenceMovesOnWhenItsTimerHasRunOutEarly) {
     std::string calls;
     const auto note = [&](char letter) { return act::call([&calls, letter] { calls += letter; }); };
     YkLabelTTF* label = YkLabelTTF::create(0, 0.05f, kBox, parent, Mode::MinuteSecond);
-    label->runAction(YkSequenceStoppable::create({YkActionLabelTimerFromTo::create(10, 10'000, 0), note('a'), note('b')}));
+    label->runAction(
+        YkSequenceStoppable::create({YkActionLabelTimerFromTo::create(10, 10'000, 0), note('a'), note('b')}));
     label->runAction(YkSequenceStoppable::create({note('1')}));
     EXPECT_EQ(YkSequenceStoppable::create({}), nullptr);
 
