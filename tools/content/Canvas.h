@@ -21,7 +21,7 @@ struct Box {
 /// A colour, or a gradient through evenly spaced colours.
 class Paint {
 public:
-    using Colours = std::initializer_list<Rgba>;
+    using Colours = const std::vector<Rgba>&;
 
     Paint(Rgba colour) : Paint(cairo_pattern_create_rgba(colour.r, colour.g, colour.b, colour.a), {}) {}
     static Paint linear(Vec from, Vec to, Colours colours);

@@ -3,6 +3,7 @@
 #include "tools/content/Filters.h"
 #include "tools/content/recipes/Recipes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -89,7 +90,9 @@ private:
         canvas.scale(flip == "x" ? -1 : 1, flip == "y" ? -1 : 1).translate({-box.width / 2, -box.height / 2});
 
         const Box local{0, 0, box.width, box.height};
-        if (const Effects effects(arguments); effects.any()) {
+        // A part that blends acts on the other parts of its recipe only, not on what lies under them.
+        const bool blends = std::ranges::any_of(layer.parts, [](const Layer& part) { return part.options.contains("blend"); });
+        if (const Effects effects(arguments); effects.any() || blends) {
             Canvas scratch(canvas.width(), canvas.height());
             cairo_matrix_t placement;
             cairo_get_matrix(canvas.cairo(), &placement);

@@ -53,16 +53,15 @@ const std::map<std::string, Rgba> kNamedColours = {
 } // namespace
 
 std::optional<Rgba> parseColour(const std::string& text) {
-    const size_t slash = text.find('/');
-    const std::string name = text.substr(0, slash);
-    const double opacity = slash == std::string::npos ? 1 : std::atoi(text.c_str() + slash + 1) / 100.0;
-    if (name.size() == 7 && name[0] == '#'
-        && name.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos) {
-        return Rgba::hex(unsigned(std::strtoul(name.c_str() + 1, nullptr, 16))).faded(opacity);
+    if (const size_t slash = text.rfind('/'); slash != std::string::npos) {
+        const auto colour = parseColour(text.substr(0, slash));
+        return colour ? std::optional(colour->faded(std::atoi(text.c_str() + slash + 1) / 100.0)) : std::nullopt;
     }
-    const auto found = kNamedColours.find(name);
-    if (found == kNamedColours.end()) return std::nullopt;
-    return found->second.faded(opacity);
+    if (text.size() == 7 && text[0] == '#' && text.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos) {
+        return Rgba::hex(unsigned(std::strtoul(text.c_str() + 1, nullptr, 16)));
+    }
+    const auto found = kNamedColours.find(text);
+    return found == kNamedColours.end() ? std::nullopt : std::optional(found->second);
 }
 
 } // namespace content

@@ -25,12 +25,11 @@ void shadeEdge(Canvas& canvas, Rgba shade, double depth) {
 }
 
 void fill(Canvas& canvas, Box box, Arguments& arguments) {
-    const Rgba first = arguments.colour();
-    const Rgba second = arguments.hasMore() ? arguments.colour() : first;
+    std::vector<Rgba> colours{arguments.colour()};
+    while (arguments.hasMore()) colours.push_back(arguments.colour());
     const Vec end = arguments.flag("across") ? Vec{box.width, 0} : Vec{0, box.height};
     canvas.rect(box, arguments.number("radius", 0));
-    canvas.fill(arguments.hasMore() ? Paint::linear({}, end, {first, second, arguments.colour()})
-                                    : Paint::linear({}, end, {first, second}));
+    canvas.fill(colours.size() == 1 ? Paint(colours[0]) : Paint::linear({}, end, colours));
 }
 
 void frame(Canvas& canvas, Box box, Arguments& arguments) {
