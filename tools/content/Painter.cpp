@@ -33,11 +33,10 @@ struct Effects {
         static const std::map<std::string, cairo_operator_t> kBlends = {{"over", CAIRO_OPERATOR_OVER},
                                                                         {"inside", CAIRO_OPERATOR_ATOP},
                                                                         {"erase", CAIRO_OPERATOR_DEST_OUT},
-                                                                        {"mask", CAIRO_OPERATOR_DEST_IN},
-                                                                        {"add", CAIRO_OPERATOR_ADD}};
+                                                                        {"mask", CAIRO_OPERATOR_DEST_IN}};
         const auto found = kBlends.find(arguments.option("blend").value_or("over"));
         if (found == kBlends.end()) {
-            arguments.complain("blend is over, inside, erase, mask or add");
+            arguments.complain("blend is over, inside, erase or mask");
         } else {
             blend = found->second;
         }
@@ -91,7 +90,8 @@ private:
 
         const Box local{0, 0, box.width, box.height};
         // A part that blends acts on the other parts of its recipe only, not on what lies under them.
-        const bool blends = std::ranges::any_of(layer.parts, [](const Layer& part) { return part.options.contains("blend"); });
+        const bool blends =
+            std::ranges::any_of(layer.parts, [](const Layer& part) { return part.options.contains("blend"); });
         if (const Effects effects(arguments); effects.any() || blends) {
             Canvas scratch(canvas.width(), canvas.height());
             cairo_matrix_t placement;

@@ -57,7 +57,8 @@ std::optional<Rgba> parseColour(const std::string& text) {
         const auto colour = parseColour(text.substr(0, slash));
         return colour ? std::optional(colour->faded(std::atoi(text.c_str() + slash + 1) / 100.0)) : std::nullopt;
     }
-    if (text.size() == 7 && text[0] == '#' && text.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos) {
+    if (text.size() == 7 && text[0] == '#'
+        && text.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos) {
         return Rgba::hex(unsigned(std::strtoul(text.c_str() + 1, nullptr, 16)));
     }
     const auto found = kNamedColours.find(text);

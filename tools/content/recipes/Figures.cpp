@@ -34,7 +34,6 @@ void tracePath(Canvas& canvas, Box box, Arguments& arguments) {
     } else {
         useFigureUnits(canvas, box);
     }
-    cairo_set_fill_rule(canvas.cairo(), arguments.flag("holes") ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
     if (!canvas.path(arguments.text())) arguments.complain("the path cannot be read");
 }
 
