@@ -17,19 +17,18 @@ endif()
 find_program(CCACHE ccache)
 if(CCACHE)
     # These settings let checkouts in different folders share hits despite the precompiled headers.
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_INODECACHE=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
 find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
+    # Thin archives list their objects instead of copying them, and mold needs no index: a one-file rebuild stays short.
+    set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcTS <TARGET> <OBJECTS>")
+    set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qTS <TARGET> <OBJECTS>")
+    set(CMAKE_CXX_ARCHIVE_FINISH "")
 endif()
-
-# Thin archives list their objects instead of copying them, which keeps a one-file rebuild short.
-set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <OBJECTS>")
-set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <OBJECTS>")
-set(CMAKE_CXX_ARCHIVE_FINISH "")
 
 if(VALDRUNE_SANITIZE)
     add_compile_options(-fsanitize=${VALDRUNE_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
