@@ -14,6 +14,7 @@
 
 #include <bit>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <map>
 #include <thread>
@@ -198,16 +199,8 @@ class Idle final : public Application {
     void onForeground() override {}
 };
 
-void postEvent(Uint32 type, Uint8 windowEvent = 0) {
-    SDL_Event event{};
-    event.window.type = type;
-    event.window.event = windowEvent;
-    SDL_PushEvent(&event);
-}
-
 /// The real loop on a scene in which nothing moves, watched from another thread once it has settled.
-template <bool Minimised>
-void percentOfACore(benchmark::State& state) {
+void stillScreen(benchmark::State& state) {
     using namespace std::chrono_literals;
     double percent = 0;
     for (auto _ : state) {
@@ -215,16 +208,25 @@ void percentOfACore(benchmark::State& state) {
         window().show(stage.step());
         awaitPicture();
         const std::jthread watcher([&] {
-            std::this_thread::sleep_for(100ms);
-            if (Minimised) postEvent(SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED);
-            std::this_thread::sleep_for(100ms);
+            std::this_thread::sleep_for(200ms);
             const std::clock_t before = std::clock();
             std::this_thread::sleep_for(1s);
             percent = 100.0 * static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC;
-            postEvent(SDL_QUIT);
+            Director::shared().post([] { Director::shared().end(); });
         });
         Idle application;
         runEventLoop(window(), application);
+    }
+    reportFigure(state, percent);
+}
+
+/// Only a real window system lets a program sleep until its next event, so this is the real program under Xvfb.
+void inTheBackground(benchmark::State& state) {
+    double percent = 0;
+    for (auto _ : state) {
+        FILE* output = popen("xvfb-run -a sh '" VALDRUNE_BENCH_DIR "/background.sh' '" VALDRUNE_PROGRAM "'", "r");
+        if (!output || std::fscanf(output, "%lf", &percent) != 1) state.SkipWithError("the program did not run");
+        if (output) pclose(output);
     }
     reportFigure(state, percent);
 }
@@ -238,7 +240,7 @@ const Goal kAllocations("Allocations in a frame", allocationsPerFrame, 0);
 const Goal kSpriteCalls("Draw calls for 100 sprites of one texture", callsForEqualSprites, 1);
 const Goal kLabelCalls("Draw calls for 100 equal labels", callsForEqualLabels, 1);
 const Goal kSameText("Setting the same text / a new text", setText<false>, setText<true>, timesAtMost(0.01));
-const Goal kStill("Percent of a core, still screen", percentOfACore<false>, 2);
-const Goal kBackground("Percent of a core, in the background", percentOfACore<true>, 0.1);
+const Goal kStill("Percent of a core, still screen", stillScreen, 2);
+const Goal kBackground("Percent of a core, in the background", inTheBackground, 0.1);
 
 } // namespace

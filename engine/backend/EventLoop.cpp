@@ -15,8 +15,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr auto kFrameInterval = std::chrono::microseconds(16'667);
-/// Longer than the pauses of SDL_WaitEvent, which on some drivers wakes a thousand times a second.
-constexpr auto kBackgroundInterval = std::chrono::milliseconds(200);
 constexpr int kMouseFinger = 0;
 constexpr float kPointsPerWheelNotch = 60;
 
@@ -26,11 +24,8 @@ public:
 
     void run() {
         while (!m_director.hasEnded()) {
-            for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
-            if (m_inBackground && !m_closing) {
-                std::this_thread::sleep_for(kBackgroundInterval);
-                continue;
-            }
+            SDL_Event event;
+            while (m_inBackground && !m_closing ? SDL_WaitEvent(&event) : SDL_PollEvent(&event)) handle(event);
             runFrame();
             std::this_thread::sleep_until(m_nextFrame);
         }
