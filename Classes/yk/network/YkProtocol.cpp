@@ -33,10 +33,11 @@ void YkProtocol::decodeReply() {
     m_result = m_hasResult ? 0 : m_response->readInt();
     if (succeeded()) {
         onDecodeSuccess();
-    } else {
-        m_failedReason = Reason{m_response->readInt()};
-        onDecodeFailed();
+        return;
     }
+    m_failedReason = Reason{m_response->readInt()};
+    if (m_response->isBad()) return fail(kUnknownError); // Not even the reason arrived.
+    onDecodeFailed();
 }
 
 void YkProtocol::fail(Reason reason) {

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "data/settings/AccountCache.h"
+#include "protocol/Blocks.h"
+#include "protocol/binding/BindingBlocks.h"
+
+/// Takes the e-mail address off the account, which gets a name from the server instead.
+class ProtocolUnbindEmail final : public YkProtocolResponse {
+public:
+    explicit ProtocolUnbindEmail(std::string password)
+        : YkProtocolResponse(MessageId::UnbindEmail), m_password(std::move(password)) {}
+
+    void encode() override {
+        YkProtocol::encode();
+        getRequestBuffer()->writeString(m_password);
+    }
+    void onDecodeSuccess() override {
+        YkSocketBuffer* reply = getResponseBuffer();
+        reply->readInto(m_username);
+        if (reply->isBad()) return;
+        ownPlayer()->setUserName(m_username);
+        changeSavedAccount([&](Account& account) { account.setUsername(m_username); });
+    }
+
+    const std::string& getPassword() const { return m_password; }
+    void setPassword(std::string password) { m_password = std::move(password); }
+    const std::string& getNewUsername() const { return m_username; }
+    void setNewUsername(std::string username) { m_username = std::move(username); }
+
+private:
+    std::string m_password;
+    std::string m_username;
+};
