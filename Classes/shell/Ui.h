@@ -32,6 +32,33 @@ constexpr Rect fromRight(float right, float y, float width, float height) {
     return {right - width / 2, y, width, height};
 }
 
+/// A parent together with the touch priority that its buttons need.
+struct Host {
+    Host(YkPopupLayer* popup);
+    Host(YkNode* widget) : node(widget), priority(widget->getPriority()) {}
+    Host(Node* parent, int touchPriority) : node(parent), priority(touchPriority) {}
+
+    Node* node;
+    int priority;
+};
+
+/// What a widget's `create` comes to: it is constructed from the arguments, given its frame and touch priority, added
+/// to the parent, and built by its `init`.
+template <class Widget, class... Arguments>
+Widget* add(Host host, const Rect& bounds, Arguments&&... arguments) {
+    auto* widget = makeTemporary<Widget>(std::forward<Arguments>(arguments)...);
+    Utils::setFrame(bounds, widget, host.node);
+    widget->setPriority(host.priority);
+    host.node->addChild(widget);
+    widget->init();
+    return widget;
+}
+/// The same for a widget that takes no touches.
+template <class Widget, class... Arguments>
+Widget* addPassive(Node* parent, const Rect& bounds, Arguments&&... arguments) {
+    return add<Widget>({parent, 1}, bounds, std::forward<Arguments>(arguments)...);
+}
+
 // Pictures
 
 /// The width at which an image of that height keeps its shape.
@@ -93,16 +120,6 @@ YkLabelAtlas* digits(Node* parent, const Digits& strip, int64_t value, const Rec
                      HAlign align = HAlign::Center);
 
 // Buttons
-
-/// A parent together with the touch priority that its buttons need.
-struct Host {
-    Host(YkPopupLayer* popup);
-    Host(YkNode* widget) : node(widget), priority(widget->getPriority()) {}
-    Host(Node* parent, int touchPriority) : node(parent), priority(touchPriority) {}
-
-    Node* node;
-    int priority;
-};
 
 /// A text on a button image.
 ButtonLabelTTF* button(Host host, const std::string& image, const std::string& text, const Rect& bounds,

@@ -1,0 +1,12 @@
+#include "shell/Screens.h"
+
+#include "data/items/Shop.h"
+#include "shell/Requests.h"
+
+void openShop(std::initializer_list<ShopGroupType> types, ShopMode mode) {
+    std::vector<Ref<ShopGroup>> groups;
+    for (const ShopGroupType type : types) {
+        if (ShopGroup* group = Shop::getInstance()->getShopGroup(type)) groups.emplace_back(group);
+    }
+    if (!groups.empty()) showPopup(screens::createShop(groups, mode));
+}

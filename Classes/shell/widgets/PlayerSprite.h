@@ -1,0 +1,35 @@
+#pragma once
+
+#include "yk/ui/YkNode.h"
+
+class HeroFaceSprite;
+class Player;
+class YkLabelAtlas;
+class YkLabelTTF;
+
+/// A player's card: portrait, level, nickname, VIP level and alliance. It hides while it has no player.
+class PlayerSprite final : public YkNode {
+public:
+    static PlayerSprite* create(Player* player, const Rect& bounds, int touchPriority, Node* parent);
+    explicit PlayerSprite(Player* player);
+
+    bool init() override;
+
+    Player* getPlayer() const;
+    void setPlayer(Player* player);
+    void refresh();
+
+private:
+    void refreshName();
+
+    Ref<Player> m_player;
+    // Fractions of the card's width.
+    float m_leftMargin = 0;
+    float m_textLeft = 0;
+    HeroFaceSprite* m_face = nullptr;
+    YkLabelTTF* m_level = nullptr;
+    YkLabelTTF* m_name = nullptr;
+    Node* m_vipTag = nullptr;
+    YkLabelAtlas* m_vipLevel = nullptr;
+    YkLabelTTF* m_alliance = nullptr;
+};
