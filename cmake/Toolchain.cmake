@@ -12,6 +12,9 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Werror)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     add_compile_options(-Wno-restrict) # g++ 12 raises false alarms on std::string
+    if(CMAKE_CXX_FLAGS MATCHES "-O[1-3]") # and more of them, also on std::optional, once it optimises
+        add_compile_options(-Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread -Wno-maybe-uninitialized)
+    endif()
 endif()
 
 find_program(CCACHE ccache)

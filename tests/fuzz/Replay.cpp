@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     if (argc != 2) return 2;
     int replayed = 0;
     for (const auto& entry : std::filesystem::directory_iterator(argv[1])) {
-        const std::string bytes = files::read(entry.path()).value();
+        const std::string bytes = files::read(std::filesystem::absolute(entry.path())).value();
         LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
         ++replayed;
     }
