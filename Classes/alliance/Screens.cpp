@@ -1,5 +1,6 @@
 #include "shell/Screens.h"
 
+#include "protocol/mail/MailBlocks.h"
 #include "shell/NotYetBuilt.h"
 
 namespace screens {
@@ -17,8 +18,8 @@ ValdrunePopupLayer* createMailList(const std::vector<Ref<Mail>>& /*mails*/, int 
     return notYetBuilt();
 }
 
-int getMailboxType() {
-    return 0;
+MailBoxType getMailboxType() {
+    return MailBoxType::Inbox;
 }
 
 ValdrunePopupLayer* createMailWrite(Player* /*recipient*/) {

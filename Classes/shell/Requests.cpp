@@ -1,11 +1,19 @@
 #include "shell/Requests.h"
 
+#include "data/progress/FeatureUnlock.h"
 #include "data/text/StringResCache.h"
 #include "shell/widgets/ToastSprite.h"
 #include "yk/ui/YkMainLayer.h"
 
 void toast(std::string_view key) {
     ToastSprite::show(tr(key));
+}
+
+bool requireFeature(Feature feature) {
+    const FeatureUnlockCache* features = FeatureUnlockCache::getInstance();
+    if (features->isUnlocked(feature)) return true;
+    ToastSprite::show(features->getLockedText(feature));
+    return false;
 }
 
 bool toastFailure(const YkProtocol* reply, std::initializer_list<FailureText> texts) {

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 class YkPopupLayer;
+enum class Feature : int;
 
 // What every screen does around a request: send it, ask first, report a failure, refresh afterwards.
 
@@ -17,6 +18,9 @@ void sendRequest(Arguments&&... arguments) {
 
 /// Shows the text of a key as a toast.
 void toast(std::string_view key);
+
+/// Whether the feature is open. If it is not, a toast says what opens it.
+bool requireFeature(Feature feature);
 
 struct FailureText {
     Reason reason;

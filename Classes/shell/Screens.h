@@ -27,6 +27,7 @@ class TroopArmySlot;
 class Wonder;
 class WorldMap;
 class YkTableView;
+enum class MailBoxType : int;
 
 /// The node tags by which one screen recognises another.
 namespace ScreenTag {
@@ -151,7 +152,7 @@ ValdrunePopupLayer* createAlliance(Alliance* alliance);
 ValdrunePopupLayer* createNoAlliance(const std::vector<Ref<Alliance>>& offered);
 ValdrunePopupLayer* createMailList(const std::vector<Ref<Mail>>& mails, int unreadMails, int unreadReports);
 /// The mailbox that was shown last.
-int getMailboxType();
+MailBoxType getMailboxType();
 ValdrunePopupLayer* createMailWrite(Player* recipient);
 ValdrunePopupLayer* createContacts(const std::vector<Ref<Player>>& friends);
 ChatStrip* createChatStrip(const Rect& bounds, Node* parent);

@@ -50,7 +50,7 @@ public:
                                       const Pulse& pulse, const Rect& bounds, Node* parent);
 
 private:
-    void twinkle(Node* star);
+    void twinkle(Node* star, float wait);
 
     Pulse m_pulse;
 };

@@ -4,7 +4,7 @@
 
 class HeroFaceSprite;
 class Player;
-class YkLabelAtlas;
+class VipMark;
 class YkLabelTTF;
 
 /// A player's card: portrait, level, nickname, VIP level and alliance. It hides while it has no player.
@@ -20,8 +20,6 @@ public:
     void refresh();
 
 private:
-    void refreshName();
-
     Ref<Player> m_player;
     // Fractions of the card's width.
     float m_leftMargin = 0;
@@ -29,7 +27,6 @@ private:
     HeroFaceSprite* m_face = nullptr;
     YkLabelTTF* m_level = nullptr;
     YkLabelTTF* m_name = nullptr;
-    Node* m_vipTag = nullptr;
-    YkLabelAtlas* m_vipLevel = nullptr;
+    VipMark* m_vip = nullptr;
     YkLabelTTF* m_alliance = nullptr;
 };

@@ -2,6 +2,8 @@
 
 #include "yk/ui/YkNode.h"
 
+#include <string_view>
+
 class YkTableView;
 
 /// The scrolling bar of function buttons at the foot of both HUDs. It also opens the screens whose queries are
@@ -11,6 +13,9 @@ public:
     static constexpr int kTag = 600000;
 
     static ValdruneFunButtonGroup* create(const Rect& bounds, int touchPriority, Node* parent);
+
+    /// Does what the button of that name does, such as "campaign" or "gear".
+    static void press(std::string_view name);
 
     bool init() override;
     void updateByData() override;

@@ -1,0 +1,40 @@
+#include "shell/widgets/TabGroup.h"
+
+ButtonLabelTTF* TabGroup::add(ui::Host host, const std::string& text, Point centre, MenuCallback onTap, float height) {
+    const auto addFace = [&](const char* image, Color color, MenuCallback callback) {
+        ButtonLabelTTF* face = ui::button(host, image, text, centre, height, std::move(callback));
+        face->setLabelColor(color);
+        face->getLabelTTF()->showShadow();
+        face->setZOrder(-1);
+        return face;
+    };
+    ButtonLabelTTF* selected = addFace("bg_button_5.png", ui::kGold, nullptr);
+    ButtonLabelTTF* normal = addFace("bg_button_6.png", colors::kWhite, std::move(onTap));
+    selected->setVisible(false);
+    m_faces.addItem({selected, normal});
+    m_tabs.push_back(normal);
+    return normal;
+}
+
+void TabGroup::addColumn(ui::Host host, float panelWidth, const std::vector<std::string>& texts,
+                         const std::function<void(int)>& onTap, float bottom) {
+    const float x = 0.5f + panelWidth / 2 + 0.45f * ui::widthOf(host.node, "bg_button_5.png", kHeight);
+    float y = bottom + texts.size() * kHeight;
+    for (const std::string& text : texts) {
+        y -= kHeight;
+        add(host, text, {x, y}, [onTap, index = static_cast<int>(m_tabs.size())] { onTap(index); });
+    }
+}
+
+void TabGroup::select(int index) {
+    if (index < 0 || index >= std::ssize(m_tabs)) return;
+    m_selected = index;
+    m_faces.select(m_tabs[index]);
+}
+
+int TabGroup::indexOf(const Object* sender) const {
+    for (int index = 0; index < std::ssize(m_tabs); ++index) {
+        if (sender == m_tabs[index] || sender == m_tabs[index]->getMenuItem()) return index;
+    }
+    return -1;
+}

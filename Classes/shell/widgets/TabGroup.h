@@ -1,0 +1,36 @@
+#pragma once
+
+#include "shell/Ui.h"
+#include "yk/ui/YkRadioGroup.h"
+
+#include <functional>
+#include <vector>
+
+/// The tabs of a popup: a plain value, held by its screen. A tap only reports; the screen calls `select`, at once or
+/// when the page's reply has come.
+class TabGroup {
+public:
+    static constexpr float kHeight = 0.1125f;
+
+    /// Adds one tab, unselected, and returns its button. It lies behind the panel that it sticks out of.
+    ButtonLabelTTF* add(ui::Host host, const std::string& text, Point centre, MenuCallback onTap,
+                        float height = kHeight);
+    /// Stacks tabs along the right edge of a centred panel. They are listed, and numbered, from the top down.
+    void addColumn(ui::Host host, float panelWidth, const std::vector<std::string>& texts,
+                   const std::function<void(int index)>& onTap, float bottom = 0.15125f);
+
+    void select(int index);
+    /// -1 before the first `select`.
+    int getSelected() const { return m_selected; }
+    void hideAll() const { m_faces.hideAll(); }
+
+    /// The button that is shown while the tab is not selected.
+    ButtonLabelTTF* getTab(int index) const { return m_tabs.at(index); }
+    /// The tab that a button or its menu item belongs to, or -1.
+    int indexOf(const Object* sender) const;
+
+private:
+    YkRadioGroup m_faces;
+    std::vector<ButtonLabelTTF*> m_tabs;
+    int m_selected = -1;
+};
