@@ -67,8 +67,8 @@ GfxEffectAnimation* GfxEffectAnimation::create(const std::string& frameFormat, i
                                                Node* parent) {
     auto* effect = ui::addPassive<GfxEffectAnimation>(parent, bounds);
     const std::string first = formatText(frameFormat, 0);
-    Node* sprite =
-        YkSprite::createWithSpriteFrameName(first, {0.5f, 0.5f, Utils::getRatioFrameWidth(first, 1, effect), 1}, effect);
+    Node* sprite = YkSprite::createWithSpriteFrameName(
+        first, {0.5f, 0.5f, Utils::getRatioFrameWidth(first, 1, effect), 1}, effect);
 
     // The duration runs from the first frame to the last, which is then shown as long as each of the others.
     const float frameTime = frameCount > 1 ? duration / static_cast<float>(frameCount - 1) : 0;

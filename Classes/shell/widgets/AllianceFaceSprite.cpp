@@ -4,7 +4,8 @@
 #include "engine/core/Text.h"
 #include "shell/widgets/FramedIcon.h"
 
-AllianceFaceSprite* AllianceFaceSprite::create(Alliance* alliance, const Rect& bounds, int touchPriority, Node* parent) {
+AllianceFaceSprite* AllianceFaceSprite::create(Alliance* alliance, const Rect& bounds, int touchPriority,
+                                               Node* parent) {
     return ui::add<AllianceFaceSprite>({parent, touchPriority}, bounds, alliance);
 }
 

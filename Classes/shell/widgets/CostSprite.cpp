@@ -25,14 +25,14 @@ void CostSprite::updateByData() {
     const bool isShort = owned < m_needed;
     m_label->setString(textFor(owned));
     m_label->setColor(isShort && m_needed > 0 ? m_notEnoughColor : m_textColor);
-    m_plus->setVisible(m_plusMode == PlusMode::Always ||
-                       (m_plusMode == PlusMode::WhenShort && (isShort || m_needed == 0)));
+    m_plus->setVisible(m_plusMode == PlusMode::Always
+                       || (m_plusMode == PlusMode::WhenShort && (isShort || m_needed == 0)));
 
     // A hidden "+" keeps its room, so that the rest stays put when it comes and goes.
     const float width = getContentSize().width;
     const float gap = 0.02f * width;
-    const float room = width - m_icon->getBoundingBox().width - m_label->getBoundingBox().width - gap -
-                       m_plus->getBoundingBox().width;
+    const float room =
+        width - m_icon->getBoundingBox().width - m_label->getBoundingBox().width - gap - m_plus->getBoundingBox().width;
     ui::setLeft(m_icon, ui::leftMargin(room, m_alignment));
     ui::setLeft(m_label, m_icon->getBoundingBox().right());
     ui::setLeft(m_plus, m_label->getBoundingBox().right() + gap);

@@ -6,20 +6,13 @@
 #include "data/progress/FeatureUnlock.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Actions.h"
+#include "protocol/Blocks.h"
 #include "protocol/prisoners/ProtocolPrisonerSelfQuery.h"
 #include "shell/Panels.h"
 #include "shell/Requests.h"
 #include "shell/Screens.h"
 #include "shell/widgets/HeroFaceSprite.h"
 #include "yk/ui/YkProgressTimerEx.h"
-
-namespace {
-
-Hero* ownHero() {
-    return Player::getInstance() ? Player::getInstance()->getCurrentHero() : nullptr;
-}
-
-} // namespace
 
 HeroSprite* HeroSprite::create(const Rect& bounds, int touchPriority, Node* parent) {
     return ui::add<HeroSprite>({parent, touchPriority}, bounds);

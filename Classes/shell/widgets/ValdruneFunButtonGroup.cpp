@@ -98,8 +98,8 @@ bool isForBar(YkProtocol* reply) {
     if (const auto* contacts = reply->as<ProtocolQueryContact>()) return contacts->getMode() == kContactsForBar;
     if (const auto* mail = reply->as<ProtocolQueryMailList>()) return !mail->getIsSwitching();
     if (const auto* members = reply->as<ProtocolAllianceQueryMember>()) return !members->getIsSwitching();
-    return reply->as<ProtocolQueryInventory>() || reply->as<ProtocolQueryCampaignData>() ||
-           reply->as<ProtocolNobleTitleQuery>() || reply->as<ProtocolQuestQuery>();
+    return reply->as<ProtocolQueryInventory>() || reply->as<ProtocolQueryCampaignData>()
+           || reply->as<ProtocolNobleTitleQuery>() || reply->as<ProtocolQuestQuery>();
 }
 
 void openScreenFor(YkProtocol* reply) {
