@@ -70,7 +70,7 @@ private:
     void resendCriticalRequest(YkProtocol* reply);
     /// True if the reply goes no further.
     bool handleLoginReply(ProtocolLogin* login);
-    void handleLeftOverReply(YkProtocol* reply);
+    bool handleLeftOverReply(YkProtocol* reply);
     void showShutdownToast();
 
     bool m_disableConcurrentLoginNotify = false;

@@ -14,6 +14,10 @@ void server_shutdown::setTimeRemain(int64_t millis) {
     s_shutdownTime = millis > 0 ? std::optional(timeAfter(millis)) : std::nullopt;
 }
 
+bool server_shutdown::isAnnounced() {
+    return s_shutdownTime.has_value();
+}
+
 int64_t server_shutdown::getTimeRemain() {
     return s_shutdownTime ? timeUntil(*s_shutdownTime) : 0;
 }

@@ -7,6 +7,7 @@ namespace server_shutdown {
 
 /// A value of 0 or less withdraws the announcement.
 void setTimeRemain(int64_t millis);
+bool isAnnounced();
 /// 0 when no shutdown is announced or its time has come.
 int64_t getTimeRemain();
 

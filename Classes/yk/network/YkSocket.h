@@ -66,6 +66,9 @@ public:
     std::vector<Ref<YkProtocol>> getCriticalProtocolArray() const;
     /// The critical requests carried over from earlier sockets, for the game to send again.
     std::deque<Ref<YkProtocol>>& getPendingCriticalProtocolArray() { return m_pendingCritical; }
+    /// The game marks a connection once the server has accepted its login; the pending requests wait for that.
+    void markSignedIn() { m_isSignedIn = true; }
+    bool isSignedIn() const { return m_isSignedIn; }
 
     /// What has crossed the connection. With the two waits below, a test moves time only when nothing is under way.
     struct Traffic {
@@ -127,4 +130,5 @@ private:
 
     int64_t m_lastAliveTime = 0;
     std::deque<Ref<YkProtocol>> m_pendingCritical;
+    bool m_isSignedIn = false;
 };

@@ -1,0 +1,104 @@
+// What every scene does about the state of the connection, and about replies.
+
+#include "data/GameData.h"
+#include "data/settings/Profile.h"
+#include "data/text/StringResCache.h"
+#include "engine/core/Log.h"
+#include "protocol/ProtocolAddContact.h"
+#include "protocol/ProtocolLogin.h"
+#include "protocol/ProtocolQuestComplete.h"
+#include "protocol/ProtocolRefreshPurchase.h"
+#include "shell/Requests.h"
+#include "shell/Screens.h"
+#include "shell/SignIn.h"
+#include "shell/ValdruneMainLayer.h"
+#include "shell/popups/RewardPopupLayer.h"
+#include "yk/network/YkSocket.h"
+
+namespace {
+
+void handleRefusedLogin(const ProtocolLogin& login) {
+    switch (login.getFailedReason()) {
+    case Reason::WrongState: showNotice(tr("wrong_password")); break;
+    case Reason::NoRight: showNotice(tr("account_blocked")); break;
+    case Reason::NotFound:
+        if (!Profile::getInstance()->isUseQuorlexAccount()) return sign_in::asNewPlayer(login.getServerInfo());
+        showNotice(tr("account_not_exist"));
+        break;
+    default: break;
+    }
+    YkSocket::newSocket(); // the next request finds no connection, and tries again
+}
+
+void tellOfContactLimit(const ProtocolAddContact& request) {
+    const GameData* limits = GameData::getInstance();
+    showNotice(request.getIsFriend() ? tr("too_much_friend", limits->getFriendMax())
+                                     : tr("too_much_block", limits->getBlockMax()));
+}
+
+} // namespace
+
+bool ValdruneMainLayer::onNetStatusChanged(YkNetStatus status, YkProtocol* protocol) {
+    logLine("net event:%d", static_cast<int>(status));
+    if (status == YkNetStatus::Error && !m_disableAutoReconnect) {
+        sign_in::again();
+    } else if (status == YkNetStatus::TimeStamp) {
+        updateByData();
+    } else {
+        return YkMainLayer::onNetStatusChanged(status, protocol);
+    }
+    return true;
+}
+
+bool ValdruneMainLayer::onReceiveNetResponse(YkProtocol* reply) {
+    resendCriticalRequest(reply);
+    if (reply->getResult() == 1 && reply->getFailedReason() == Reason::Unknown) {
+        showNotice(tr("error_unknown"));
+        return true;
+    }
+    if (auto* login = reply->as<ProtocolLogin>(); login && !m_disableAutoReconnect && handleLoginReply(login))
+        return true;
+    return YkMainLayer::onReceiveNetResponse(reply) || handleLeftOverReply(reply);
+}
+
+/// The requests carried over from a lost connection go out one for each reply, once the server knows who is asking.
+void ValdruneMainLayer::resendCriticalRequest(YkProtocol* reply) {
+    YkSocket* socket = YkSocket::sharedSocket();
+    if (reply->succeeded() && (reply->getID() == MessageId::Login || reply->getID() == MessageId::Register))
+        socket->markSignedIn();
+
+    auto& pending = socket->getPendingCriticalProtocolArray();
+    if (m_disableSendCriticalProtocol || !socket->isSignedIn() || pending.empty()) return;
+    socket->send(pending.front(), true);
+    pending.pop_front();
+}
+
+bool ValdruneMainLayer::handleLoginReply(ProtocolLogin* login) {
+    if (login->succeeded()) {
+        showShutdownToast(); // the new record may have moved or withdrawn a shutdown
+        if (!login->getRateRewardArray().empty()) showRewards(login->getRateRewardArray());
+    } else {
+        handleRefusedLogin(*login);
+    }
+    if (!login->getIsRelogin()) return true;
+    updateByData();
+    return false;
+}
+
+bool ValdruneMainLayer::handleLeftOverReply(YkProtocol* reply) {
+    if (const auto* contact = reply->as<ProtocolAddContact>(); contact && reply->failedWith(Reason::Limit)) {
+        tellOfContactLimit(*contact);
+    } else if (const auto* claim = reply->as<ProtocolQuestComplete>(); claim && reply->succeeded()) {
+        showRewards(claim->getRewardArray());
+        updateByData();
+    } else if (claim && reply->failedWith(Reason::NotEnough)) {
+        updateByData();
+        screens::showQuestGotoLayer(claim->getQuest(), nullptr);
+    } else if (const auto* refresh = reply->as<ProtocolRefreshPurchase>(); refresh && reply->succeeded()) {
+        if (!refresh->getRewardArray().empty()) showRewards(refresh->getRewardArray());
+        updateByData();
+    } else {
+        return false;
+    }
+    return true;
+}

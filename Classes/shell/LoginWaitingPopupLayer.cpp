@@ -1,0 +1,62 @@
+#include "shell/LoginWaitingPopupLayer.h"
+
+#include "data/settings/ServerInfo.h"
+#include "protocol/ProtocolNotifyLoginResult.h"
+#include "shell/SignIn.h"
+#include "shell/Ui.h"
+#include "shell/WaitingLayers.h"
+#include "yk/network/YkSocket.h"
+#include "yk/ui/YkMainLayer.h"
+
+LoginWaitingPopupLayer::LoginWaitingPopupLayer(int queueSize) : m_queueSize(queueSize) {
+    setAnimationType(PopupAnimation::None);
+}
+
+void LoginWaitingPopupLayer::initAsSubLayer() {
+    ValdrunePopupLayer::initAsSubLayer();
+    addWaitingPanel(this);
+    m_queueLabel = ui::number(this, m_queueSize, YkNumberToStringMode::Abbreviated, 0.04f, {0.5f, 0.5f, 0.5f, 0.5f});
+    ui::label(this, tr("waiting"), 0.04f, {0.5f, 0.4f, 0.5f, 0.08f});
+}
+
+void LoginWaitingPopupLayer::updateByData() {
+    ValdrunePopupLayer::updateByData();
+    m_queueLabel->setNum(m_queueSize);
+}
+
+bool LoginWaitingPopupLayer::onReceiveNetNotify(YkProtocol* push) {
+    if (ValdrunePopupLayer::onReceiveNetNotify(push)) return true;
+    const auto* result = push->as<ProtocolNotifyLoginResult>();
+    if (!result) return false;
+
+    if (result->getNotifyResult() == 0) {
+        sign_in::enterCity(false);
+    } else if (result->getReason() == Reason::NotFound) {
+        sign_in::asNewPlayer(ServerInfoCache::getInstance()->getPendingServerInfo());
+    } else if (result->getReason() == Reason::NotEnough) {
+        m_queueSize = result->getWaitingQueueSize();
+        updateByData();
+    } else {
+        giveUp();
+    }
+    return true;
+}
+
+bool LoginWaitingPopupLayer::onNetStatusChanged(YkNetStatus status, YkProtocol* protocol) {
+    if (ValdrunePopupLayer::onNetStatusChanged(status, protocol)) return true;
+    if (status == YkNetStatus::Error) giveUp();
+    return false;
+}
+
+void LoginWaitingPopupLayer::giveUp() {
+    leave();
+    YkSocket::newSocket();
+}
+
+void LoginWaitingPopupLayer::dismiss() {
+    YkMainLayer* scene = YkMainLayer::currentMainLayer();
+    if (!scene) return;
+    scene->forEachChild([](Node* child) {
+        if (auto* popup = dynamic_cast<LoginWaitingPopupLayer*>(child)) popup->giveUp();
+    });
+}
