@@ -12,17 +12,17 @@
 #include "data/progress/FeatureUnlock.h"
 #include "data/text/StringResCache.h"
 #include "data/worldmap/WonderParam.h"
-#include "protocol/ProtocolNotifyAttack.h"
-#include "protocol/ProtocolNotifyAttackLairStatus.h"
-#include "protocol/ProtocolNotifyBroadcastNewKing.h"
-#include "protocol/ProtocolNotifyCharge.h"
-#include "protocol/ProtocolNotifyHarvestAttack.h"
-#include "protocol/ProtocolNotifyHeroExp.h"
-#include "protocol/ProtocolNotifyOrderComplete.h"
-#include "protocol/ProtocolNotifyOrderForHelp.h"
-#include "protocol/ProtocolNotifyOrderHelp.h"
-#include "protocol/ProtocolNotifyRandomEventStatus.h"
-#include "protocol/ProtocolNotifyWonderTitleChange.h"
+#include "protocol/pushes/ProtocolNotifyAttack.h"
+#include "protocol/pushes/ProtocolNotifyAttackLairStatus.h"
+#include "protocol/pushes/ProtocolNotifyBroadcastNewKing.h"
+#include "protocol/pushes/ProtocolNotifyCharge.h"
+#include "protocol/pushes/ProtocolNotifyHarvestAttack.h"
+#include "protocol/pushes/ProtocolNotifyHeroExp.h"
+#include "protocol/pushes/ProtocolNotifyOrderComplete.h"
+#include "protocol/pushes/ProtocolNotifyOrderForHelp.h"
+#include "protocol/pushes/ProtocolNotifyOrderHelp.h"
+#include "protocol/pushes/ProtocolNotifyRandomEventStatus.h"
+#include "protocol/pushes/ProtocolNotifyWonderTitleChange.h"
 #include "shell/Requests.h"
 #include "shell/Screens.h"
 #include "shell/ValdruneMainLayer.h"
@@ -64,7 +64,7 @@ void announce(const ProtocolNotifyOrderHelp& push) {
 
 void announce(const ProtocolNotifyAttack& warning) {
     const MarchPurpose purpose = warning.getPurpose();
-    if (purpose == MarchPurpose::AttackCity || purpose == MarchPurpose::AttackOther) {
+    if (purpose == MarchPurpose::AttackCity || purpose == MarchPurpose::AttackCamp) {
         broadcast(warning.getIsCancel() ? "notify_attack_cancel" : "notify_attack", warning.getPlayerNickname());
     } else if (purpose == MarchPurpose::Scout && !warning.getIsCancel()) {
         broadcast("notify_scout", warning.getPlayerNickname());

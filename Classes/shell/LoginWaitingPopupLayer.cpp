@@ -1,7 +1,7 @@
 #include "shell/LoginWaitingPopupLayer.h"
 
 #include "data/settings/ServerInfo.h"
-#include "protocol/ProtocolNotifyLoginResult.h"
+#include "protocol/pushes/ProtocolNotifyLoginResult.h"
 #include "shell/SignIn.h"
 #include "shell/Ui.h"
 #include "shell/WaitingLayers.h"
