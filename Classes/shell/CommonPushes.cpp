@@ -39,13 +39,14 @@ void broadcast(std::string_view key, const Arguments&... arguments) {
 }
 
 void announce(const ProtocolNotifyCharge& charge) {
-    Item* item = charge.getItem();
-    if (item && item->getType() == ItemType::GoldCard) {
-        showRewards({makeRef<RewardItem>(item, 1),
-                     makeRef<RewardResource>(Status::Gold, EventCache::getInstance()->getGoldCardFirstReward())});
-    } else {
-        showRewards({makeRef<RewardResource>(Status::Gold, charge.getAmount())});
+    std::vector<Ref<Reward>> rewards;
+    int gold = charge.getAmount();
+    if (Item* item = charge.getItem(); item && item->getType() == ItemType::GoldCard) {
+        rewards.push_back(makeRef<RewardItem>(item, 1));
+        gold = EventCache::getInstance()->getGoldCardFirstReward();
     }
+    rewards.push_back(makeRef<RewardResource>(Status::Gold, gold));
+    showPopup(RewardPopupLayer::create(rewards));
 }
 
 void announce(const ProtocolNotifyOrderComplete& push) {

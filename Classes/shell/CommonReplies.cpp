@@ -76,7 +76,7 @@ void ValdruneMainLayer::resendCriticalRequest(YkProtocol* reply) {
 bool ValdruneMainLayer::handleLoginReply(ProtocolLogin* login) {
     if (login->succeeded()) {
         showShutdownToast(); // the new record may have moved or withdrawn a shutdown
-        if (!login->getRateRewardArray().empty()) showRewards(login->getRateRewardArray());
+        if (!login->getRateRewardArray().empty()) showPopup(RewardPopupLayer::create(login->getRateRewardArray()));
     } else {
         handleRefusedLogin(*login);
     }
@@ -89,13 +89,13 @@ bool ValdruneMainLayer::handleLeftOverReply(YkProtocol* reply) {
     if (const auto* contact = reply->as<ProtocolAddContact>(); contact && reply->failedWith(Reason::Limit)) {
         tellOfContactLimit(*contact);
     } else if (const auto* claim = reply->as<ProtocolQuestComplete>(); claim && reply->succeeded()) {
-        showRewards(claim->getRewardArray());
+        showPopup(RewardPopupLayer::create(claim->getRewardArray()));
         updateByData();
     } else if (claim && reply->failedWith(Reason::NotEnough)) {
         updateByData();
         screens::showQuestGotoLayer(claim->getQuest(), nullptr);
     } else if (const auto* refresh = reply->as<ProtocolRefreshPurchase>(); refresh && reply->succeeded()) {
-        if (!refresh->getRewardArray().empty()) showRewards(refresh->getRewardArray());
+        if (!refresh->getRewardArray().empty()) showPopup(RewardPopupLayer::create(refresh->getRewardArray()));
         updateByData();
     } else {
         return false;

@@ -6,6 +6,7 @@
 #include "data/settings/Config.h"
 #include "data/settings/ServerInfo.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Random.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "shell/SignIn.h"

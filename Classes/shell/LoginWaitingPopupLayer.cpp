@@ -29,7 +29,7 @@ bool LoginWaitingPopupLayer::onReceiveNetNotify(YkProtocol* push) {
     const auto* result = push->as<ProtocolNotifyLoginResult>();
     if (!result) return false;
 
-    if (result->getNotifyResult() == 0) {
+    if (result->getNotifyResult() == ProtocolNotifyLoginResult::kSignedIn) {
         sign_in::enterCity(false);
     } else if (result->getReason() == Reason::NotFound) {
         sign_in::asNewPlayer(ServerInfoCache::getInstance()->getPendingServerInfo());

@@ -85,11 +85,11 @@ void ValdruneMainLayer::onEnterFinished() {
     YkMainLayer::onEnterFinished();
     if (server_shutdown::isAnnounced()) showShutdownToast();
     schedule(&ValdruneMainLayer::tick, 1);
-    FeatureTipLayer::showDue(getTag());
+    FeatureTipLayer::showIfDue(getTag());
 }
 
 void ValdruneMainLayer::popupLayerExitEnd() {
-    FeatureTipLayer::showDue(getTag());
+    FeatureTipLayer::showIfDue(getTag());
 }
 
 // Leaving
@@ -109,6 +109,8 @@ void ValdruneMainLayer::showShutdownToast() {
 void ValdruneMainLayer::onBackKey() {
     if (platformAsksBeforeQuitting()) {
         to_java::requestExit();
+    } else if (Profile::getInstance()->getLanguage() == Language::NotChosen) {
+        exitApp(); // there is no text yet to ask with, and nothing to lose
     } else if (!getChildByTag(kTagQuit)) {
         askQuestion(formatText("%s?", tr("quit")), kTagQuit);
     }
@@ -135,9 +137,7 @@ void ValdruneMainLayer::showNotEnoughPrompt(int code) {
 bool ValdruneMainLayer::onMessageLayerResult(int button, int tag, const YkUserObject& userObject) {
     switch (tag) {
     case kTagNotEnough:
-        if (button != kButtonOk) return true;
-        if (ShopGroup* group = Shop::getInstance()->getShopGroup(static_cast<ShopGroupType>(userObject.number())))
-            showPopupLayer(screens::createPurchase(group, true));
+        if (button == kButtonOk) openShop(static_cast<ShopGroupType>(userObject.number()), ShopMode::Use);
         return true;
     case kTagLoggedInElsewhere:
     case kTagQuit:

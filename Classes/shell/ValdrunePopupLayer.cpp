@@ -97,7 +97,7 @@ void ValdrunePopupLayer::enterEndCallback() {
 }
 
 void ValdrunePopupLayer::onEnterEnd() {
-    FeatureTipLayer::showDue(getTag());
+    FeatureTipLayer::showIfDue(getTag());
 }
 
 void ValdrunePopupLayer::exitAnimation(PopupMode mode) {

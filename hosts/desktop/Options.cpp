@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -58,18 +60,31 @@ std::string whyUnwritable(const std::string& folder) {
     return {};
 }
 
+/// Two copies would overwrite each other's saved accounts. The lock lasts as long as the process.
+bool isUsedByAnotherCopy(const std::string& folder) {
+    const int lock = open((folder + "/valdrune.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    return lock >= 0 && flock(lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+}
+
 } // namespace
 
 std::optional<int> Options::read(int argc, char** argv) {
     std::string content = VALDRUNE_CONTENT_DIR;
     std::string data = defaultDataFolder();
     std::string size = "1136x640";
+    std::pair<std::string, std::string> inviter;
 
     CLI::App app("Valdrune, an online strategy game.", "valdrune");
     app.option_defaults()->always_capture_default();
     app.add_option("--content", content, "The definitions, texts, art and sound")->type_name("DIR");
     app.add_option("--data-dir", data, "Where settings, saved accounts and downloads are kept")->type_name("DIR");
     app.add_option("--size", size, "The size of the picture; a resized window scales it")->type_name("WxH");
+    app.add_option("--login-type", platform.loginType, "The login channel: 0 is the game's own, 12 is QQ and WeChat");
+    app.add_option("--pay-port", platform.payPort, "The stand-in's payment port; without one, nothing can be bought")
+        ->check(CLI::Range(0, 65535));
+    app.add_option("--invited-by", inviter, "The server and the player whose invitation brought a new player here")
+        ->type_name("SERVER_ID USER_ID")
+        ->default_str("");
     app.set_version_flag("--version", "Valdrune " VALDRUNE_VERSION);
     app.footer("The mouse is the finger, the wheel scrolls, and Escape goes back.");
     try {
@@ -84,10 +99,16 @@ std::optional<int> Options::read(int argc, char** argv) {
     if (!parsedSize) return refuse("--size wants WxH, from 320x200 to 7680x4320, not \"" + size + '"');
     if (std::error_code ignored; !fs::is_directory(content, ignored))
         return refuse("there is no content folder \"" + content + '"');
+    if (std::error_code ignored; !fs::exists(content + "/config.xml", ignored))
+        return refuse("the content folder \"" + content + "\" has no config.xml");
     if (data.empty()) return refuse("there is no home folder to keep data in; give --data-dir");
     if (const std::string why = whyUnwritable(data); !why.empty())
         return refuse("cannot write to the data folder \"" + data + "\": " + why);
+    if (isUsedByAnotherCopy(data)) return refuse("another copy is already running on \"" + data + '"');
 
-    *this = {asFolder(content), asFolder(data), *parsedSize};
+    contentFolder = asFolder(content);
+    dataFolder = asFolder(data);
+    frame = *parsedSize;
+    std::tie(platform.inviteeServerId, platform.inviteeUserId) = inviter;
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Geometry.h"
+#include "hosts/desktop/platform/SimulatedPlatform.h"
 
 #include <optional>
 #include <string>
@@ -10,8 +11,9 @@ struct Options {
     std::string contentFolder; ///< absolute, like the next, and ending in "/"
     std::string dataFolder;
     Size frame;
+    PlatformOptions platform;
 
-    /// Reads the arguments, checks both folders and makes the data folder. Returns an exit status when the program
-    /// should end here, having printed the help, the version or one line on what is wrong.
+    /// Reads the arguments, checks both folders and makes and locks the data folder. Returns an exit status when the
+    /// program should end here, having printed the help, the version or one line on what is wrong.
     std::optional<int> read(int argc, char** argv);
 };

@@ -3,11 +3,25 @@
 #include "engine/backend/Speaker.h"
 #include "engine/backend/Window.h"
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Director.h"
-#include "hosts/desktop/Greeting.h"
 #include "hosts/desktop/Options.h"
+#include "shell/GameShell.h"
 
+#include <cstdio>
 #include <cstdlib>
+
+namespace {
+
+/// The file holds the last run. It stays open to the end, since objects that die at exit may still log.
+void logToFile(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "we");
+    if (!file) return logLine("cannot write %s", path.c_str());
+    std::setvbuf(file, nullptr, _IOLBF, BUFSIZ);
+    setLogSink([file](const std::string& line) { std::fprintf(file, "%s\n", line.c_str()); });
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     Options options;
@@ -17,11 +31,11 @@ int main(int argc, char** argv) {
 
     const auto window = Window::open("Valdrune", options.frame);
     if (!window) return EXIT_FAILURE;
+    logToFile(options.dataFolder + "valdrune.log");
     Director::shared().setWindowSize(options.frame);
     Audio::shared().setDevice(openSpeaker());
 
-    Greeting application;
-    const bool launched = runEventLoop(*window, application);
-    Audio::shared().end();
-    return launched ? EXIT_SUCCESS : EXIT_FAILURE;
+    SimulatedPlatform platform(options.platform);
+    GameShell game;
+    return runEventLoop(*window, game) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

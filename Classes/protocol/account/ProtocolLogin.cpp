@@ -8,9 +8,7 @@
 #include "data/settings/Profile.h"
 #include "protocol/account/PlatformFields.h"
 
-namespace {
-
-std::vector<int> allTipGroupIds() {
+std::vector<int> ProtocolLogin::allTipGroupIds() {
     std::vector<int> ids;
     for (const FeatureTipGroup* group : FeatureUnlockCache::getInstance()->getFeatureTipGroupArray())
         ids.push_back(group->getId());
@@ -22,8 +20,6 @@ std::vector<int> allTipGroupIds() {
         ids.push_back(TipGroupId::FirstEnemy + enemy->getId());
     return ids;
 }
-
-} // namespace
 
 std::string ProtocolLogin::getUserName() const {
     return m_userName ? *m_userName : ownPlayer()->getUserName();

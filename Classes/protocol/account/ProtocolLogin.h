@@ -35,6 +35,7 @@ public:
 
     /// Signs the player in and saves the account. One that is new to this device is spared the tutorial.
     static void loginSuccess(Player* player, bool isFacebookLogin, ServerInfo* server);
+    static std::vector<int> allTipGroupIds();
 
 private:
     void writeCredentials(YkSocketBuffer* request) const;

@@ -357,6 +357,11 @@ void YkSocket::postConnectionTimeout() {
     m_events.push_back({YkNetStatus::Error});
 }
 
+bool YkSocket::hasEvents() const {
+    const std::scoped_lock lock(m_eventMutex);
+    return !m_events.empty();
+}
+
 std::optional<YkSocketEvent> YkSocket::takeEvent() {
     std::vector<Ref<YkProtocol>> dropped;
     {

@@ -56,6 +56,7 @@ public:
     /// Posts an error although one has been posted before, and allows one more from the connection itself.
     void postConnectionTimeout();
     std::optional<YkSocketEvent> takeEvent();
+    bool hasEvents() const;
 
     int32_t getTimeStamp() const;
     /// When the connection last showed life, by the wall clock; 0 until it has.
@@ -124,7 +125,7 @@ private:
     std::vector<Ref<YkProtocol>> m_dropped;
     int32_t m_timeStamp = 0;
 
-    std::mutex m_eventMutex;
+    mutable std::mutex m_eventMutex;
     std::deque<YkSocketEvent> m_events;
     bool m_mayPostError = true;
 

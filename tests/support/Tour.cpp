@@ -1,0 +1,99 @@
+#include "support/Tour.h"
+
+#include "engine/core/Files.h"
+#include "engine/core/Text.h"
+#include "support/Paths.h"
+#include "yk/ui/YkPopupLayer.h"
+
+#include <gmock/gmock.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+
+namespace {
+
+std::string setting(const char* name, const std::string& fallback) {
+    const char* value = std::getenv(name);
+    return value ? value : fallback;
+}
+
+Language languageNamed(const std::string& name) {
+    const std::map<std::string, Language> languages{{"cn", Language::SimplifiedChinese},
+                                                    {"tw", Language::TraditionalChinese},
+                                                    {"en", Language::English},
+                                                    {"th", Language::Thai}};
+    return languages.at(name);
+}
+
+Size sizeNamed(const std::string& name) {
+    return {parseNumber<float>(name).value(), parseNumber<float>(name.substr(name.find('x') + 1)).value()};
+}
+
+/// Stops run side by side, so each lists the folder under a lock; the last one sees all pictures.
+void writeIndex(const std::string& folder) {
+    const int lock = open(folder.c_str(), O_RDONLY | O_CLOEXEC);
+    flock(lock, LOCK_EX);
+    std::set<std::string> pictures;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().extension() == ".png") pictures.insert(entry.path().stem());
+    std::string page = "<!doctype html><meta charset=utf-8><title>A tour of Valdrune</title>\n"
+                       "<style>body{background:#1b1712;color:#f2c070;font-family:sans-serif}"
+                       "figure{display:inline-block;margin:8px}img{width:568px}</style>\n";
+    for (const std::string& name : pictures)
+        page += formatText("<figure><a href=\"%1$s.png\"><img src=\"%1$s.png\" alt=\"\" loading=lazy></a>"
+                           "<figcaption>%1$s</figcaption></figure>\n",
+                           name);
+    EXPECT_TRUE(files::replace(folder + "/index.html", page));
+    close(lock);
+}
+
+class Visit : public testing::Test {
+public:
+    Visit(std::string name, TourStop stop) : m_name(std::move(name)), m_stop(std::move(stop)) {}
+
+    void TestBody() override {
+        const std::string language = setting("VALDRUNE_TOUR_LANGUAGE", "en");
+        const std::string folder = setting("VALDRUNE_TOUR_DIR", paths::buildFolder() + "tour");
+        Game::Options options = m_stop.options;
+        options.window = sizeNamed(setting("VALDRUNE_TOUR_SIZE", "1136x640"));
+        if (options.language) options.language = languageNamed(language);
+
+        Game game(m_stop.start, options);
+        m_stop.reach(game);
+        std::filesystem::create_directories(folder);
+        game.screenshot(folder + '/' + m_name + '-' + language + ".png");
+        writeIndex(folder);
+        if (m_stop.start == Game::Start::City) leave(game);
+        EXPECT_THAT(game.complaints(), testing::IsEmpty());
+    }
+
+private:
+    static void leave(Game& game) {
+        const auto open = game.popups();
+        std::vector<Ref<YkPopupLayer>> held(open.begin(), open.end());
+        if (game.canTap("button_help.png")) game.tap("button_help.png");
+        game.closeAllPopups();
+        // The topmost first, since a popup holds the one that stepped aside for it.
+        for (; !held.empty(); held.pop_back())
+            EXPECT_TRUE(held.back()->isRunning() || held.back()->getReferenceCount() == 1)
+                << "the popup with tag " << held.back()->getTag() << " is still alive after it has closed";
+    }
+
+    std::string m_name;
+    TourStop m_stop;
+};
+
+} // namespace
+
+Tour::Tour(const char* folder, std::vector<TourStop> stops) {
+    for (const TourStop& stop : stops) {
+        const std::string picture = std::string(folder) + '-' + stop.name;
+        testing::RegisterTest("Tour", (std::string(folder) + '_' + stop.name).c_str(), nullptr, nullptr, __FILE__, __LINE__,
+                              [picture, stop]() -> Visit* { return new Visit(picture, stop); });
+    }
+}
