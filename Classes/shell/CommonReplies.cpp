@@ -4,10 +4,10 @@
 #include "data/settings/Profile.h"
 #include "data/text/StringResCache.h"
 #include "engine/core/Log.h"
-#include "protocol/contacts/ProtocolAddContact.h"
 #include "protocol/account/ProtocolLogin.h"
-#include "protocol/quests/ProtocolQuestComplete.h"
 #include "protocol/binding/ProtocolRefreshPurchase.h"
+#include "protocol/contacts/ProtocolAddContact.h"
+#include "protocol/quests/ProtocolQuestComplete.h"
 #include "shell/Requests.h"
 #include "shell/Screens.h"
 #include "shell/SignIn.h"
@@ -93,7 +93,7 @@ bool ValdruneMainLayer::handleLeftOverReply(YkProtocol* reply) {
         updateByData();
     } else if (claim && reply->failedWith(Reason::NotEnough)) {
         updateByData();
-        screens::showQuestGotoLayer(claim->getQuest(), nullptr);
+        screens::showQuestGotoLayer(claim->getQuestData(), nullptr);
     } else if (const auto* refresh = reply->as<ProtocolRefreshPurchase>(); refresh && reply->succeeded()) {
         if (!refresh->getRewardArray().empty()) showPopup(RewardPopupLayer::create(refresh->getRewardArray()));
         updateByData();

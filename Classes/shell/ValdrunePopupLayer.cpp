@@ -143,8 +143,9 @@ void ValdrunePopupLayer::helpCallback() {
 // Furniture
 
 void ValdrunePopupLayer::createCloseButton(float width, float height) {
-    addCornerButton(this, "button_close.png", 0.5f + width / 2 - 0.02f, height, [this] { backCallback(); })
-        ->setTouchSoundFileName("common_close.mp3");
+    addCornerButton(this, "button_close.png", 0.5f + width / 2 - 0.02f, height, [this] {
+        backCallback();
+    })->setTouchSoundFileName("common_close.mp3");
 }
 
 void ValdrunePopupLayer::createHelpButton(float width, float height) {

@@ -52,7 +52,8 @@ Game::Game(Start start, const Options& options)
     m_app = std::make_unique<GameShell>();
     if (!m_app->onLaunched()) fail("the app does not launch");
     runFrame(0s);
-    if (start == Start::Launched) return settle();
+    settle();
+    if (start == Start::Launched) return;
 
     hurryUntil([&] { return canTap(startButton()); }, "the welcome popup");
     hurryUntil([&, arrival = wallMillis() + 500] { return wallMillis() >= arrival; }, "the buttons' arrival");
@@ -137,7 +138,8 @@ void Game::exchangeBytes() {
 
 bool Game::isBusy() const {
     const YkMainLayer* mainLayer = YkMainLayer::currentMainLayer();
-    return m_sinceTraffic < kEcho || YkSocket::sharedSocket()->hasEvents() || Director::shared().isSwitchingScenes() || !mainLayer || mainLayer->isBlocking()
+    return m_sinceTraffic < kEcho || YkSocket::sharedSocket()->hasEvents() || Director::shared().isSwitchingScenes()
+           || !mainLayer || mainLayer->isBlocking()
            || std::ranges::any_of(popups(), [](const Node* popup) { return popup->getActionCount() > 0; });
 }
 

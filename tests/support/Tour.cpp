@@ -93,7 +93,7 @@ private:
 Tour::Tour(const char* folder, std::vector<TourStop> stops) {
     for (const TourStop& stop : stops) {
         const std::string picture = std::string(folder) + '-' + stop.name;
-        testing::RegisterTest("Tour", (std::string(folder) + '_' + stop.name).c_str(), nullptr, nullptr, __FILE__, __LINE__,
-                              [picture, stop]() -> Visit* { return new Visit(picture, stop); });
+        testing::RegisterTest("Tour", (std::string(folder) + '_' + stop.name).c_str(), nullptr, nullptr, __FILE__,
+                              __LINE__, [picture, stop]() -> Visit* { return new Visit(picture, stop); });
     }
 }

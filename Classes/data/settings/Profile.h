@@ -18,9 +18,9 @@ namespace LoginType {
 enum : int {
     Any = -1,
     Own = 0,
-    OuterIdFromServer = 2, ///< The login reply carries the account's outer id.
+    OuterIdFromServer = 2,  ///< The login reply carries the account's outer id.
     ReportsServerOnly = 15, ///< The platform is told the server in place of the player id.
-    Overseas = 24,         ///< Pays in US dollars, like the next.
+    Overseas = 24,          ///< Pays in US dollars, like the next.
     OverseasAlternate = 25,
     OwnAlternate = 27,
 };

@@ -104,16 +104,19 @@ void SimulatedPlatform::requestExit(const Fields&) {
 // Accounts
 
 void SimulatedPlatform::logIn(const Fields&) {
-    ask(hostText("simulate_login"), [this] { from_java::loginSuccess(getOuterId(), getAccessToken()); }, kRefused);
+    ask(
+        hostText("simulate_login"), [this] { from_java::loginSuccess(getOuterId(), getAccessToken()); }, kRefused);
 }
 
 void SimulatedPlatform::verifyFacebookId(const Fields& fields) {
     const std::string id = fieldAt(fields, 1).empty() ? getFacebookId() : fields[1];
-    ask(hostText("simulate_facebook_login"), [id] { from_java::verifyFacebookSuccess(id); }, kRefused);
+    ask(
+        hostText("simulate_facebook_login"), [id] { from_java::verifyFacebookSuccess(id); }, kRefused);
 }
 
 void SimulatedPlatform::bindFacebookId(const Fields&) {
-    ask(hostText("simulate_facebook_login"), [this] { from_java::bindFacebookId(getFacebookId()); }, kRefused);
+    ask(
+        hostText("simulate_facebook_login"), [this] { from_java::bindFacebookId(getFacebookId()); }, kRefused);
 }
 
 void SimulatedPlatform::notePlayer(const Fields&) {
