@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/hero/Hero.h"
 #include "protocol/Blocks.h"
 
 /// Pays the ransom for the player's hero.

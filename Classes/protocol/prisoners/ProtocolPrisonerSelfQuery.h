@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/hero/Hero.h"
 #include "protocol/Blocks.h"
 
 /// Asks who holds the player's hero.
