@@ -83,7 +83,8 @@ void decodeMap(benchmark::State& state) {
 template <int Count>
 void decodeMails(benchmark::State& state) {
     Wire reply = Wire().i32({0, 0, 0, Count});
-    for (int id = 0; id < Count; ++id) reply.i32(0).i64(id).i32(1).add(playerSummary(id)).str("Hello").i64(0).i32({0, 0});
+    for (int id = 0; id < Count; ++id)
+        reply.i32(0).i64(id).i32(1).add(playerSummary(id)).str("Hello").i64(0).i32({0, 0});
     decodeEachTime(state, reply, [] { return makeRef<ProtocolQueryMailList>(MailBoxType::Inbox, false, -1); });
 }
 

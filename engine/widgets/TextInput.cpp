@@ -2,6 +2,8 @@
 
 #include "engine/core/Utf8.h"
 
+#include <utility>
+
 namespace {
 
 bool isAllowed(std::string_view character, InputMode mode) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/Blocks.h"
+#include "protocol/building/WorkerBlocks.h"
 
 /// Calls all workers back, for free once the cool-down is over.
 class ProtocolBuildingResetWorker final : public YkProtocolResponse {

@@ -226,6 +226,7 @@ void resetModel() {
     Object::endFrame();
     Profile* profile = Profile::getInstance();
     profile->setLanguage(Language::English);
+    profile->setLoginType(LoginType::Own);
     profile->setDeviceUserId("device");
     profile->setInviteeServerId("2");
     profile->setInviteeUserId("99");
