@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include <iterator>
+#include <set>
 #include <sstream>
 
 using namespace sample;

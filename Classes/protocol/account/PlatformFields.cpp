@@ -4,6 +4,7 @@
 #include "protocol/Blocks.h"
 
 #include <algorithm>
+#include <span>
 
 namespace {
 

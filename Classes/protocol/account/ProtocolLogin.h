@@ -3,6 +3,8 @@
 #include "data/settings/ServerInfo.h"
 #include "protocol/Blocks.h"
 
+#include <optional>
+
 /// Signs in to an existing account. A server that queues the login pushes the outcome later.
 class ProtocolLogin final : public YkProtocolResponse {
 public:

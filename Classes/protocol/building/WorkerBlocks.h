@@ -3,6 +3,8 @@
 
 #include "protocol/Blocks.h"
 
+#include <array>
+
 /// The four jobs, in the order in which messages carry them.
 constexpr std::array kWorkerSetters{&Player::setFarmer, &Player::setMerchant, &Player::setMiner, &Player::setOfficer};
 
