@@ -10,7 +10,7 @@
 // The file holds a quoted key and a quoted value on each line.
 
 Settings& Settings::shared() {
-    static Settings settings(files::writablePath() + "settings.txt");
+    static Settings settings(files::writablePath() + kFileName);
     return settings;
 }
 

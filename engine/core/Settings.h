@@ -6,6 +6,9 @@
 /// A small key-value store in one file. Changes reach the file at `flush`.
 class Settings {
 public:
+    /// The shared store's name in the writable directory.
+    static constexpr const char* kFileName = "settings.txt";
+
     /// The store in the writable directory, read on first use.
     static Settings& shared();
 

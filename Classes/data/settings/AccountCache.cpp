@@ -175,6 +175,11 @@ int AccountCache::getNextId() const {
     return saturatedInt(largest + 1);
 }
 
+void AccountCache::removeAccount(const Account* account) {
+    if (m_current == account) m_current.reset();
+    std::erase(m_accounts, account);
+}
+
 bool AccountCache::updateAccount(const ServerInfo* server) {
     const Player* player = Player::getInstance();
     if (!player || !server) return false;

@@ -2,6 +2,7 @@
 /// The logins that have been used on this device, one for each user name and server, and which of them is current.
 
 #include "data/DefinitionTable.h"
+#include "data/settings/OwnFiles.h"
 
 class ServerInfo;
 class TiXmlElement;
@@ -63,7 +64,7 @@ private:
 /// A guest's password exists nowhere else, so nothing that goes wrong with one account may cost another.
 class AccountCache final : public DefinitionTable<AccountCache> {
 public:
-    AccountCache() : DefinitionTable("accounts.xml", Account::kLabel) {}
+    AccountCache() : DefinitionTable(own_files::kAccounts, Account::kLabel) {}
 
     /// Needs the server list. False when there is no file yet, or when an entry had to be skipped.
     bool load() override;
@@ -77,6 +78,8 @@ public:
     /// May be null.
     Account* getCurrentAccount() const { return m_current; }
     void setCurrentAccount(Account* account) { m_current = account; }
+    /// Forgets the account, also as the current one, without saving.
+    void removeAccount(const Account* account);
 
     /// Records the signed-in player's login to that server and makes it current, without saving. True if it was known
     /// already. Does nothing without a player or a server.

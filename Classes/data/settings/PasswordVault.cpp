@@ -1,5 +1,6 @@
 #include "data/settings/PasswordVault.h"
 
+#include "data/settings/OwnFiles.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
@@ -15,7 +16,6 @@ namespace vault {
 namespace {
 
 constexpr std::string_view kMarker = "aes256gcm:";
-constexpr const char* kKeyFileName = "accounts.key";
 constexpr size_t kKeySize = 32;
 constexpr size_t kNonceSize = 12;
 constexpr size_t kTagSize = 16;
@@ -45,7 +45,7 @@ std::string fromHex(const std::string& hex) {
 }
 
 std::string keyPath() {
-    return files::writablePath() + kKeyFileName;
+    return files::writablePath() + own_files::kAccountsKey;
 }
 
 std::optional<std::string> readKey() {
