@@ -1,21 +1,6 @@
 #include "shell/Forms.h"
 
-#include "data/text/StringResCache.h"
-#include "shell/ValdrunePopupLayer.h"
-
 namespace ui {
-
-float dialogPanel(Node* popup, float width, float height) {
-    const float fitted = width * ValdrunePopupLayer::getScreenRatioFactor();
-    panel(popup, kPlainSkin, {0.5f, 0.5f, fitted, height});
-    return fitted;
-}
-
-void titleStrip(Node* popup, const std::string& text, float y, float fontSize) {
-    const Rect strip = shapeOf(popup, "title_text_bg_1.png", {0.5f, y}, 0.07f);
-    image(popup, "title_text_bg_1.png", strip);
-    label(popup, text, fontSize, strip, {.color = kGold});
-}
 
 ButtonLabelTTF* whiteButton(Host host, const std::string& image, const std::string& text, Point centre, float height,
                             MenuCallback onTap) {

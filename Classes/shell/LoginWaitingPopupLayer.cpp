@@ -14,9 +14,7 @@ LoginWaitingPopupLayer::LoginWaitingPopupLayer(int queueSize) : m_queueSize(queu
 
 void LoginWaitingPopupLayer::initAsSubLayer() {
     ValdrunePopupLayer::initAsSubLayer();
-    addWaitingPanel(this);
-    m_queueLabel = ui::number(this, m_queueSize, YkNumberToStringMode::Abbreviated, 0.04f, {0.5f, 0.5f, 0.5f, 0.5f});
-    ui::label(this, tr("waiting"), 0.04f, {0.5f, 0.4f, 0.5f, 0.08f});
+    m_queueLabel = addQueuePanel(this, m_queueSize);
 }
 
 void LoginWaitingPopupLayer::updateByData() {

@@ -16,9 +16,14 @@ float titledPanel(ValdrunePopupLayer* popup, const std::string& title, float wid
 }
 
 float plainPanel(ValdrunePopupLayer* popup, float width, float height) {
+    width = dialogPanel(popup, width, height);
+    popup->createCloseButton(width, height);
+    return width;
+}
+
+float dialogPanel(ValdrunePopupLayer* popup, float width, float height) {
     width *= ValdrunePopupLayer::getScreenRatioFactor();
     panel(popup, kPlainSkin, {0.5f, 0.5f, width, height});
-    popup->createCloseButton(width, height);
     return width;
 }
 

@@ -18,6 +18,8 @@ namespace ui {
 float titledPanel(ValdrunePopupLayer* popup, const std::string& title, float width, float height = 0.9f);
 /// The plain panel of a small popup, with its close button.
 float plainPanel(ValdrunePopupLayer* popup, float width, float height);
+/// The same without the button.
+float dialogPanel(ValdrunePopupLayer* popup, float width, float height);
 /// A gold heading on its band. The defaults are those of a panel 0.9 high.
 YkLabelTTF* titleBand(Node* parent, const std::string& title, Point centre = {0.5f, 0.8735f}, float height = 0.072f);
 

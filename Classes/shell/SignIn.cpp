@@ -42,6 +42,14 @@ void withPassword(ServerInfo* server, const std::string& userName, const std::st
     logIn(server, Credentials::Password, userName, password);
 }
 
+void withAccount(const Account& account) {
+    if (account.getFacebookId().empty()) {
+        withPassword(account.getServerInfo(), account.getUsername(), account.getPassword());
+    } else {
+        GameShell::verifyFacebookId(account.getFacebookId(), account.getServerInfo());
+    }
+}
+
 void withPlatform(ServerInfo* server) {
     logIn(server, Credentials::Platform);
 }

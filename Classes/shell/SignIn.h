@@ -10,6 +10,8 @@ class ServerInfo;
 namespace sign_in {
 
 void withPassword(ServerInfo* server, const std::string& userName, const std::string& password);
+/// As a saved account. One that is bound to Facebook waits for the Java side to verify that first.
+void withAccount(const Account& account);
 /// With the outer id and token that the platform's login has left in the profile.
 void withPlatform(ServerInfo* server);
 /// With the Facebook id that the Java side has verified.

@@ -21,6 +21,12 @@ void addWaitingPanel(Node* parent) {
     addSpinner(parent, {0.5f, 0.5f}, 0.2f);
 }
 
+YkLabelTTF* addQueuePanel(Node* parent, int place) {
+    addWaitingPanel(parent);
+    ui::label(parent, tr("waiting"), 0.04f, {0.5f, 0.4f, 0.5f, 0.08f});
+    return ui::number(parent, place, YkNumberToStringMode::Abbreviated, 0.04f, {0.5f, 0.5f, 0.5f, 0.5f});
+}
+
 void ValdruneConnectingLayer::init(int ticks) {
     YkConnectingLayer::init(ticks);
     addWaitingPanel(this);

@@ -4,8 +4,12 @@
 #include "yk/ui/YkConnectingLayer.h"
 #include "yk/ui/YkLoadingLayer.h"
 
+class YkLabelTTF;
+
 /// A spinner on a small panel in the middle of the parent.
 void addWaitingPanel(Node* parent);
+/// The same with the place in a queue, whose label is returned.
+YkLabelTTF* addQueuePanel(Node* parent, int place);
 
 class ValdruneConnectingLayer final : public YkConnectingLayer {
 public:

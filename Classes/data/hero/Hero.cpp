@@ -32,8 +32,8 @@ void Hero::decodeSkillData(YkSocketBuffer* buffer) {
     if (!buffer->isBad()) m_skills = std::move(skills);
 }
 
-std::string Hero::getFaceFileName() const {
-    return strFormat("mface_%d.png", m_portraitId);
+std::string Hero::faceFileNameOf(int portraitId) {
+    return strFormat("mface_%d.png", portraitId);
 }
 
 int64_t Hero::getExpMax() const {

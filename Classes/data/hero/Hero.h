@@ -22,7 +22,8 @@ public:
 
     int getPortratitID() const { return m_portraitId; }
     void setPortratitID(int id) { m_portraitId = id; }
-    std::string getFaceFileName() const;
+    static std::string faceFileNameOf(int portraitId);
+    std::string getFaceFileName() const { return faceFileNameOf(m_portraitId); }
 
     int getLevel() const { return m_level; }
     void setLevel(int level) { m_level = level; }

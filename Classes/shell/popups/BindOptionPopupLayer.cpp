@@ -31,9 +31,8 @@ BindOptionPopupLayer::BindOptionPopupLayer() {
 
 void BindOptionPopupLayer::initAsSubLayer() {
     ValdrunePopupLayer::initAsSubLayer();
-    const float width = ui::dialogPanel(this, 0.75f, 0.63f);
-    createCloseButton(width, 0.63f);
-    ui::titleStrip(this, tr("bind_option"), 0.7385f);
+    const float width = ui::plainPanel(this, 0.75f, 0.63f);
+    ui::titleBand(this, tr("bind_option"), {0.5f, 0.7385f});
     m_accountLabel = ui::label(this, "", kFontSize, {0.5f, 0.659f, 0.9f * width, 0.07f}, {.color = ui::kGold});
 
     constexpr float kButtonHeight = 0.0945f;

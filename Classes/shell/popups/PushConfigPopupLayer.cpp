@@ -36,6 +36,7 @@ private:
     void touchChildCallback(Node*, YkInteger* index) override {
         char& state = m_switches[index->getValue()];
         state = state == kOn ? kOff : kOn;
+        refreshAllCells();
     }
 
     std::string& m_switches;
@@ -45,16 +46,12 @@ private:
 
 void PushConfigPopupLayer::initAsSubLayer() {
     ValdrunePopupLayer::initAsSubLayer();
-    const float width = 0.7f * getScreenRatioFactor();
-    ui::panel(this, ui::kPopupSkin, {0.5f, 0.5f, width, 0.9f});
-    createTitleButton(width, 0.9f);
-    ui::titleStrip(this, tr("push_config"), 0.8735f);
+    const float width = ui::titledPanel(this, tr("push_config"), 0.7f);
 
     std::vector<Ref<YkInteger>> rows;
     for (int index = 0; index < std::ssize(m_switches); ++index) rows.emplace_back(YkInteger::create(index));
-    m_table = ui::table<PushConfigTableView>(this, {0.5f, 0.51f, 0.9f * width, 0.61f}, 6.1f, &m_switches);
+    m_table = ui::table<PushConfigTableView>(this, {0.5f, 0.51f, 0.9f * width, 0.61f}, {6.1f}, &m_switches);
     m_table->setDataArray(rows);
-    m_table->createBorder("border_table_upper.png", "border_table_lower.png");
 
     ui::buttonPair(this, width, 0.135f, {"ok", [this] { okTouchCallback(); }},
                    {"default", [this] { defaultTouchCallback(); }});

@@ -34,9 +34,8 @@ SettingsPopupLayer::SettingsPopupLayer() {
 
 void SettingsPopupLayer::initAsSubLayer() {
     ValdrunePopupLayer::initAsSubLayer();
-    const float width = ui::dialogPanel(this, 0.75f, 0.9f);
-    createCloseButton(width, 0.9f);
-    ui::titleStrip(this, tr("settings"), 0.8735f);
+    const float width = ui::plainPanel(this, 0.75f, 0.9f);
+    ui::titleBand(this, tr("settings"));
 
     m_columnWidth = ui::widthOf(this, kButtonImage, kButtonHeight);
     m_left = 0.5f - 0.1f * width - m_columnWidth / 2;

@@ -2,7 +2,6 @@
 
 #include "data/text/StringResCache.h"
 #include "shell/Forms.h"
-#include "yk/ui/YkScrollView.h"
 
 namespace {
 
@@ -24,11 +23,7 @@ void AppNewFeaturePopupLayer::initAsSubLayer() {
     ui::icon(this, kHeading, {0.5f, 0.81125f}, 0.0525f);
 
     const float width = 0.7f * ui::widthOf(this, kPanel, 0.75f);
-    auto* text = YkLabelTTF::create(m_text, 0.0375f, {0.5f, 0.5f, width, 0}, this, false, HAlign::Left, VAlign::Top);
-    text->setColor(ui::kCream);
-    auto* view = YkScrollView::create({0.5f, 0.53f, width, 0.495f}, getPriority(), this, text);
-    view->setDirection(ScrollDirection::Vertical);
-    view->scrollToTop();
+    ui::scrollingText(this, m_text, 0.0375f, {0.5f, 0.53f, width, 0.495f}, ui::kCream);
 
     ui::whiteButton(this, "bg_button_2.png", tr("i_known"), {0.5f, 0.21875f}, 0.1125f, [this] { backCallback(); });
 }

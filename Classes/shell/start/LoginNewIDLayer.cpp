@@ -15,9 +15,8 @@ LoginNewIDLayer::LoginNewIDLayer(ServerInfo* server) : m_server(server) {
 void LoginNewIDLayer::initAsSubLayer() {
     constexpr float kFontSize = 0.0392f;
     StartPopupLayer::initAsSubLayer();
-    const float width = ui::dialogPanel(this, 0.5f, 0.56f);
-    createCloseButton(width, 0.56f);
-    ui::titleStrip(this, tr("login_by_email"), 0.715f, kFontSize);
+    const float width = ui::plainPanel(this, 0.5f, 0.56f);
+    ui::titleBand(this, tr("login_by_email"), {0.5f, 0.715f}, 2 * kFontSize);
     ui::label(this, m_server->getName(), kFontSize, {0.5f, 0.64f, 0.9f * width, 0.06f}, {.color = ui::kGold});
 
     const GameData* limits = GameData::getInstance();

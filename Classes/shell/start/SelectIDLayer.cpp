@@ -77,10 +77,9 @@ SelectIDLayer::SelectIDLayer() {
 
 void SelectIDLayer::initAsSubLayer() {
     StartPopupLayer::initAsSubLayer();
-    const float width = ui::dialogPanel(this, 0.7f, 0.9f);
-    createCloseButton(width, 0.9f);
-    ui::titleStrip(this, tr("select_id"), 0.8735f);
-    m_table = ui::table<SelectIDItemTableView>(this, {0.5f, 0.52f, 0.95f * width, 0.6f}, 6.5f);
+    const float width = ui::plainPanel(this, 0.7f, 0.9f);
+    ui::titleBand(this, tr("select_id"));
+    m_table = ui::table<SelectIDItemTableView>(this, {0.5f, 0.52f, 0.95f * width, 0.6f}, {6.5f});
     m_table->showAccounts();
 
     constexpr float kY = 0.135f;

@@ -59,9 +59,8 @@ SelectServerLayer::SelectServerLayer(Purpose purpose) : m_purpose(purpose) {
 
 void SelectServerLayer::initAsSubLayer() {
     StartPopupLayer::initAsSubLayer();
-    const float width = ui::dialogPanel(this, 0.5f, 0.9f);
-    createCloseButton(width, 0.9f);
-    ui::titleStrip(this, tr("select_server"), 0.8735f);
-    ui::table<SelectServerItemTableView>(this, {0.5f, 0.45f, 0.9f * width, 0.73f}, 9, this)
+    const float width = ui::plainPanel(this, 0.5f, 0.9f);
+    ui::titleBand(this, tr("select_server"));
+    ui::table<SelectServerItemTableView>(this, {0.5f, 0.45f, 0.9f * width, 0.73f}, {9}, this)
         ->setDataArray(ServerInfoCache::getInstance()->getServerInfoArray());
 }

@@ -178,8 +178,6 @@ bool WelcomePopupLayer::onReceiveNetResponse(YkProtocol* reply) {
     if (reply->succeeded()) {
         sign_in::enterCity(true);
     } else if (login && login->failedWith(Reason::Busy)) {
-        // The admission names no server, and is saved under the pending one.
-        ServerInfoCache::getInstance()->setPendingServerInfo(login->getServerInfo());
         showPopup(LoginWaitingPopupLayer::create(login->getWaitingQueueSize()));
     } else {
         YkSocket::newSocket();
