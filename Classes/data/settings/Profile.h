@@ -19,7 +19,7 @@ enum : int {
     Any = -1,
     Own = 0,
     OuterIdFromServer = 2,  ///< The login reply carries the account's outer id.
-    QQOrWeixin = 12, ///< The player chooses between the two.
+    QQOrWeixin = 12,        ///< The player chooses between the two.
     ReportsServerOnly = 15, ///< The platform is told the server in place of the player id.
     Overseas = 24,          ///< Pays in US dollars, like the next.
     OverseasAlternate = 25,

@@ -12,7 +12,8 @@ bool FileRequest::decode() {
 bool FileRequest::receiveFile(const std::string& name) {
     YkSocketBuffer* reply = getResponseBuffer();
     const std::string_view bytes = reply->read(reply->readInt());
-    const bool isStored = !reply->isBad() && own_files::admitsDownload(name) && files::replace(files::writablePath() + name, bytes);
+    const bool isStored =
+        !reply->isBad() && own_files::admitsDownload(name) && files::replace(files::writablePath() + name, bytes);
     if (!isStored) fail(Reason::None);
     return isStored;
 }

@@ -3,6 +3,7 @@
 #include "data/GameData.h"
 #include "data/text/BanWordCache.h"
 #include "data/text/RandomNameCache.h"
+#include "engine/core/Log.h"
 #include "protocol/account/ProtocolPlayerChangeNickname.h"
 #include "protocol/alliance/ProtocolAllianceChangeDescription.h"
 #include "protocol/alliance/ProtocolAllianceChangeName.h"
@@ -82,7 +83,8 @@ void ChangeContentPopupLayer::addTopLine(float left, float width, float y) {
 
     const float caption = Utils::getTextWidth(text, kFontSize, kButtonHeight, this) + 0.01f;
     const Rect price = ui::fromLeft(left + caption, y, width - caption, 0.06f);
-    CostSprite::create(m_change.costStatus, m_change.costAmount, HAlign::Left, PlusMode::Never, price, getPriority(), this)
+    CostSprite::create(m_change.costStatus, m_change.costAmount, HAlign::Left, PlusMode::Never, price, getPriority(),
+                       this)
         ->setTextColor(colors::kWhite);
 }
 

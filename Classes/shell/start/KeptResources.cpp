@@ -92,7 +92,8 @@ std::vector<Ref<YkResource>> keptResources() {
     std::unordered_set<std::string> listed;
     const auto add = [&](YkResource::Type type, const auto& names) {
         for (const auto& name : names)
-            if (!std::string_view(name).empty() && listed.insert(name).second) resources.push_back(makeRef<YkResource>(type, name, true));
+            if (!std::string_view(name).empty() && listed.insert(name).second)
+                resources.push_back(makeRef<YkResource>(type, name, true));
     };
 
     using enum YkResource::Type;

@@ -58,7 +58,8 @@ void LanguageSupportSelectLayer::initAsSubLayer() {
     if (!m_isFirstStart) createCloseButton(width, 0.7f);
     // Before the first choice there are no texts, so the title is the one word that most players can read.
     ui::titleBand(this, m_isFirstStart ? "Language" : tr("language"), {0.5f, 0.78f}, 0.07f);
-    ui::table<LanguageSupportSelectTableView>(this, {0.5f, 0.4545f, 0.9f * width, 0.539f}, {.rowsInView = 4.5f, .hasEdges = false}, this)
+    ui::table<LanguageSupportSelectTableView>(this, {0.5f, 0.4545f, 0.9f * width, 0.539f},
+                                              {.rowsInView = 4.5f, .hasEdges = false}, this)
         ->setDataArray(Config::getInstance()->getLanguageSupportArray());
 }
 

@@ -20,9 +20,9 @@ void LoginNewIDLayer::initAsSubLayer() {
     ui::label(this, m_server->getName(), kFontSize, {0.5f, 0.64f, 0.9f * width, 0.06f}, {.color = ui::kGold});
 
     const GameData* limits = GameData::getInstance();
-    const auto fields = ui::form(this, width,
-                                 {{"email", 0.545f, limits->getUsernameLengthMax()},
-                                  {"password", 0.44f, limits->getPasswordLengthMax(), true}});
+    const auto fields = ui::form(
+        this, width,
+        {{"email", 0.545f, limits->getUsernameLengthMax()}, {"password", 0.44f, limits->getPasswordLengthMax(), true}});
     m_email = fields[0];
     m_password = fields[1];
     ui::whiteButton(this, "bg_button_7.png", tr("ok"), {0.5f, 0.31f}, 0.0931f, [this] { addNewLoginIDCallback(); });
