@@ -1,0 +1,21 @@
+// Linked into every program of a sanitizer build, so that only our own leaks are reported.
+
+#define EXPORTED extern "C" __attribute__((visibility("default")))
+
+/// The font libraries keep their caches behind offsets and tagged pointers, which the leak check cannot follow.
+EXPORTED const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\nleak:libX11\nleak:libdbus\n";
+}
+
+EXPORTED const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
+EXPORTED const char* __ubsan_default_options() {
+    return "print_stacktrace=1";
+}
+
+/// The graphics driver stays loaded, or all that its globals point to would count as leaked.
+EXPORTED int dlclose(void*) {
+    return 0;
+}
