@@ -6,7 +6,6 @@
 #include "data/progress/FeatureUnlock.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Actions.h"
-#include "protocol/Blocks.h"
 #include "protocol/prisoners/ProtocolPrisonerSelfQuery.h"
 #include "shell/Panels.h"
 #include "shell/Requests.h"
@@ -14,13 +13,22 @@
 #include "shell/widgets/HeroFaceSprite.h"
 #include "yk/ui/YkProgressTimerEx.h"
 
+namespace {
+
+/// Null without a player or a hero.
+Hero* heroOnShow() {
+    return Player::getInstance() ? Player::getInstance()->getCurrentHero() : nullptr;
+}
+
+} // namespace
+
 HeroSprite* HeroSprite::create(const Rect& bounds, int touchPriority, Node* parent) {
     return ui::add<HeroSprite>({parent, touchPriority}, bounds);
 }
 
 void HeroSprite::open() {
     if (!requireFeature(Feature::HeroSkillPoint)) return;
-    const Hero* hero = ownHero();
+    const Hero* hero = heroOnShow();
     if (hero && hero->getIsCaptured()) {
         sendRequest<ProtocolPrisonerSelfQuery>();
     } else {
@@ -71,7 +79,7 @@ void HeroSprite::addSkillPointSign() {
 
 void HeroSprite::updateByData() {
     YkNode::updateByData();
-    Hero* hero = ownHero();
+    Hero* hero = heroOnShow();
     if (m_face) m_face->removeFromParent();
     m_face = HeroFaceSprite::create(hero, m_faceBounds, getPriority(), this, [this] { faceTouchCallback(); });
 
