@@ -58,7 +58,7 @@ public:
     /// Steps until replies and pushes are handled, and scenes, popups and blocking animations have come to rest.
     /// Call it after steering the stand-in. A toast is still on display afterwards.
     void settle() override;
-    /// Taps the close button of the topmost popup, or else its "cancel" or "ok".
+    /// Taps the close button of the topmost popup, or else its "cancel", its "ok" or the whole of it.
     void closePopup();
     void closeAllPopups();
     /// The popups on stage, the topmost last.
