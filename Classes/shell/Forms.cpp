@@ -9,7 +9,7 @@ ButtonLabelTTF* whiteButton(Host host, const std::string& image, const std::stri
     return made;
 }
 
-void buttonPair(Host host, float panelWidth, float y, Choice left, Choice right) {
+void buttonPair(Host host, float panelWidth, float y, Option left, Option right) {
     constexpr float kHeight = 0.0931f;
     const float offset = 0.22f * panelWidth;
     whiteButton(host, "bg_button_7.png", tr(left.key), {0.5f - offset, y}, kHeight, std::move(left.onTap));

@@ -9,12 +9,8 @@ namespace ui {
 ButtonLabelTTF* whiteButton(Host host, const std::string& image, const std::string& text, Point centre, float height,
                             MenuCallback onTap);
 
-struct Choice {
-    const char* key;
-    MenuCallback onTap;
-};
 /// Two buttons side by side at the foot of a centred panel.
-void buttonPair(Host host, float panelWidth, float y, Choice left, Choice right);
+void buttonPair(Host host, float panelWidth, float y, Option left, Option right);
 
 /// One line of input. A maximum length of 0 is none.
 YkEditBox* field(Host host, const Rect& bounds, int maxLength = 0);

@@ -90,7 +90,8 @@ const Tour kTour(
         {"bar_and_hero",
          [](Game& game) {
              Node* scene = enterBareScene(game).node;
-             HeroSprite::create({0.14f, 0.86f, 0.28f, 0.26f}, -1, scene);
+             const float width = 1.5f * ui::widthOf(scene, "frame_face.png", 0.18f);
+             HeroSprite::create(ui::fromLeft(0.01f, 0.88f, width, 0.22f), -1, scene);
              ValdruneFunButtonGroup::create({0.45f, 0.08f, 0.9f, 0.16f}, -1, scene);
          }},
         {"text", [](Game& game) { show(game, TextPopupLayer::create(tr("guide_welcome") + "\n\n" + tr("guide_world"))); }},

@@ -180,6 +180,7 @@ std::vector<YkPopupLayer*> Game::popups() const {
 
 std::vector<std::string> Game::complaints() const {
     std::vector<std::string> lines = sandbox::logLines();
+    std::erase(lines, "Account failed to init"); // a first start has no saved accounts
     std::erase_if(lines, [](const std::string& line) {
         return !line.starts_with("missing ") && !line.starts_with("bad ") && !line.starts_with("Assert failed")
                && !line.ends_with(" not found") && !line.ends_with(" failed to init");

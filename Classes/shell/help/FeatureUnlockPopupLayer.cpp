@@ -35,9 +35,11 @@ void FeatureUnlockPopupLayer::addFeatures() {
     const float step = width + 0.02f;
     float x = 0.5f - step * static_cast<float>(features.size() - 1) / 2;
     for (const FeatureUnlock* feature : features) {
-        const Rect bounds{x, 0.43f, width, 0.2f};
-        ui::spin(ui::image(this, "shine_orange.png", bounds), 8);
-        ui::image(this, feature->getImageName(), bounds);
+        // Larger than the picture, which would otherwise hide it.
+        Node* shine = ui::image(this, "shine_orange.png", {x, 0.43f, 1.6f * width, 0.32f});
+        shine->setZOrder(-1);
+        ui::spin(shine, 8);
+        ui::image(this, feature->getImageName(), {x, 0.43f, width, 0.2f});
         // A long name shrinks rather than run into its neighbour's.
         ui::label(this, feature->getName(), 0.04f, {x, 0.31f, features.size() > 1 ? step : 1, 0.08f},
                   {.edge = ui::Edge::Outline});

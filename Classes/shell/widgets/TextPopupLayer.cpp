@@ -9,5 +9,6 @@ TextPopupLayer::TextPopupLayer(std::string text) : m_text(std::move(text)) {
 void TextPopupLayer::initAsSubLayer() {
     ValdrunePopupLayer::initAsSubLayer();
     const float width = ui::plainPanel(this, 0.5f, 0.5f);
-    ui::scrollingText(this, m_text, 0.045f, {0.5f, 0.5f, 0.9f * width, 0.45f});
+    // The text begins below the close button.
+    ui::scrollingText(this, m_text, 0.045f, {0.5f, 0.475f, 0.9f * width, 0.4f});
 }
