@@ -18,7 +18,8 @@ protected:
 };
 
 TEST_F(Effects, AShiftGlidesToAPointOfItsParentAndBack) {
-    const Node* picture = pictureOf(GfxEffectShift::create("spark.png", {0.8f, 0.2f}, 1, false, kBounds, m_stage.layer()));
+    const Node* picture =
+        pictureOf(GfxEffectShift::create("spark.png", {0.8f, 0.2f}, 1, false, kBounds, m_stage.layer()));
     for (const Point expected : {Point(800, 100), Point(250, 250), Point(800, 100)}) {
         m_stage.advance(1s);
         EXPECT_NEAR(picture->getWorldBoundingBox().centre().x, expected.x, 3);

@@ -83,37 +83,39 @@ void show(Game& game, YkPopupLayer* popup) {
     game.settle();
 }
 
-const Tour kTour(
-    "widgets",
-    {
-        {"sampler", [](Game& game) { show(game, makeTemporary<Sampler>()); }},
-        {"bar_and_hero",
-         [](Game& game) {
-             Node* scene = enterBareScene(game).node;
-             const float width = 1.5f * ui::widthOf(scene, "frame_face.png", 0.18f);
-             HeroSprite::create(ui::fromLeft(0.01f, 0.88f, width, 0.22f), -1, scene);
-             ValdruneFunButtonGroup::create({0.45f, 0.08f, 0.9f, 0.16f}, -1, scene);
-         }},
-        {"text", [](Game& game) { show(game, TextPopupLayer::create(tr("guide_welcome") + "\n\n" + tr("guide_world"))); }},
-        {"help_index", [](Game& game) { show(game, HelpGroupListPopupLayer::create()); }},
-        {"help_group",
-         [](Game& game) {
-             show(game, HelpGroupListPopupLayer::create());
-             game.tap("help_group_city");
-         }},
-        {"help_page", [](Game& game) { show(game, HelpPopupLayer::create("combat_level.hlp")); }},
-        {"tip",
-         [](Game& game) {
-             FeatureTipLayer::create(1);
-             game.advance(600ms);
-             game.tapAt(game.at(0.5f, 0.5f));
-         }},
-        {"unlock_banner",
-         [](Game& game) {
-             const auto* features = FeatureUnlockCache::getInstance();
-             show(game, FeatureUnlockPopupLayer::create(features->getLevel(BuildingId::Stronghold, 3)));
-             game.advance(2s);
-         }},
-    });
+const Tour kTour("widgets",
+                 {
+                     {"sampler", [](Game& game) { show(game, makeTemporary<Sampler>()); }},
+                     {"bar_and_hero",
+                      [](Game& game) {
+                          Node* scene = enterBareScene(game).node;
+                          const float width = 1.5f * ui::widthOf(scene, "frame_face.png", 0.18f);
+                          HeroSprite::create(ui::fromLeft(0.01f, 0.88f, width, 0.22f), -1, scene);
+                          ValdruneFunButtonGroup::create({0.45f, 0.08f, 0.9f, 0.16f}, -1, scene);
+                      }},
+                     {"text",
+                      [](Game& game) {
+                          show(game, TextPopupLayer::create(tr("guide_welcome") + "\n\n" + tr("guide_world")));
+                      }},
+                     {"help_index", [](Game& game) { show(game, HelpGroupListPopupLayer::create()); }},
+                     {"help_group",
+                      [](Game& game) {
+                          show(game, HelpGroupListPopupLayer::create());
+                          game.tap("help_group_city");
+                      }},
+                     {"help_page", [](Game& game) { show(game, HelpPopupLayer::create("combat_level.hlp")); }},
+                     {"tip",
+                      [](Game& game) {
+                          FeatureTipLayer::create(1);
+                          game.advance(600ms);
+                          game.tapAt(game.at(0.5f, 0.5f));
+                      }},
+                     {"unlock_banner",
+                      [](Game& game) {
+                          const auto* features = FeatureUnlockCache::getInstance();
+                          show(game, FeatureUnlockPopupLayer::create(features->getLevel(BuildingId::Stronghold, 3)));
+                          game.advance(2s);
+                      }},
+                 });
 
 } // namespace

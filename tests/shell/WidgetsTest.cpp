@@ -38,7 +38,8 @@ Names contentOf(const Node* widget) {
 
 TEST(Widgets, AnAmountIsRoundedAboveAThousandAndKeepsItsRightEdge) {
     Game game = Game::inCity();
-    auto* amount = AmountSprite::create(0, false, true, ui::kWhiteDigits, kRow, enterBareScene(game).node, HAlign::Right);
+    auto* amount =
+        AmountSprite::create(0, false, true, ui::kWhiteDigits, kRow, enterBareScene(game).node, HAlign::Right);
 
     const std::pair<int64_t, Names> cases[] = {
         {1000, {"1000"}},

@@ -39,7 +39,8 @@ void HeroSprite::open() {
 bool HeroSprite::init() {
     m_faceBounds = ui::fromLeft(0, 0.6f, ui::widthOf(this, "frame_face.png", 0.8f), 0.8f);
     ui::panel(this, ui::kInputSkin, {0.5f, 0.17f, 1, 0.34f});
-    m_power = ui::label(this, "", 0.17f, {0.5f, 0.17f, 0.7f, 0.34f}, {.align = HAlign::Left, .edge = ui::Edge::Shadow});
+    // Low in its strip, whose upper half the portrait overlaps.
+    m_power = ui::label(this, "", 0.17f, {0.5f, 0.12f, 0.7f, 0.24f}, {.align = HAlign::Left, .edge = ui::Edge::Shadow});
     addLevelBar();
     addVipBlock();
     addSkillPointSign();
