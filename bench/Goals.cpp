@@ -1,5 +1,6 @@
 #include "bench/Goals.h"
 
+#include "bench/Probe.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
@@ -126,6 +127,8 @@ std::size_t allocationCount() {
 }
 
 int main(int argc, char** argv) {
+    Probe::serve(argc, argv);
+
     // Our defaults come first, so that the command line overrides them.
     std::string defaults[] = {"--benchmark_repetitions=5", "--benchmark_min_time=0.2",
                               "--benchmark_enable_random_interleaving=true"};

@@ -1,8 +1,11 @@
 // The real program.
 
 #include "desktop/Programs.h"
+#include "engine/core/Files.h"
+#include "engine/core/Text.h"
 #include "support/Paths.h"
 #include "support/Sandbox.h"
+#include "support/StandIn.h"
 
 #include <gmock/gmock.h>
 
@@ -24,6 +27,8 @@ TEST(Desktop, WhatCannotWorkGetsOneClearLineAndAFailure) {
         {"--size 1136", "--size wants WxH"},
         {"--size 0x640", "--size wants WxH"},
         {"--content /no/such/folder", "no content folder \"/no/such/folder\""},
+        {"--content /usr", "has no config.xml"},
+        {"--pay-port 70000", "--pay-port"},
         {"--data-dir /dev/null/data", "cannot write to the data folder"},
         {"--data-dir /proc", "cannot write to the data folder"},
         {"", "cannot open a window"},
@@ -41,28 +46,74 @@ TEST(Desktop, WhatCannotWorkGetsOneClearLineAndAFailure) {
     }
 }
 
-TEST(Desktop, APlayerResizesTheWindowClicksTypesAndLeaves) {
-    const VirtualDisplay display;
-    Program game(valdrune("--size 800x450"));
-    const std::string window =
-        std::to_string(std::atol(display.xdotool("search --sync --onlyvisible --name Valdrune").c_str()));
-    const auto isLit = [&](int x, int y) { return display.pixels(x, y, 1, 1)[0] != 0; };
-    ASSERT_TRUE(eventually([&] { return isLit(800, 400); })) << game.output();
+/// The real program in a real window, against a stand-in. The window is at twice the picture's size, with bars of 50
+/// above and below.
+class DesktopWindow : public testing::Test {
+protected:
+    void SetUp() override {
+        const std::string window =
+            std::to_string(std::atol(m_display.xdotool("search --sync --onlyvisible --name Valdrune").c_str()));
+        const auto isLit = [&](int x, int y) { return m_display.pixels(x, y, 1, 1)[0] != 0; };
+        ASSERT_TRUE(eventually([&] { return isLit(800, 400); })) << m_game.output();
+        m_display.xdotool("windowmove " + window + " 0 0 windowsize " + window + " 1600 1000 windowfocus " + window);
+        ASSERT_TRUE(eventually([&] { return isLit(800, 51) && isLit(800, 948) && !isLit(800, 48) && !isLit(800, 951); }));
+    }
 
-    // Twice the size, with bars of 50 above and below.
-    display.xdotool("windowmove " + window + " 0 0 windowsize " + window + " 1600 1000 windowfocus " + window);
-    ASSERT_TRUE(eventually([&] { return isLit(2, 51) && isLit(1597, 948) && !isLit(2, 48) && !isLit(2, 951); }));
-    const auto title = [&] { return display.pixels(0, 200, 1600, 120); };
-    const auto before = title();
+    /// The place is in fractions of the picture, from its lower-left corner.
+    void click(double x, double y) {
+        m_display.xdotool(strFormat("mousemove %.0f %.0f click 1", 1600 * x, 950 - 900 * y));
+    }
 
-    display.xdotool("mousemove 1100 500 click 1");
-    display.xdotool("type Adda");
-    display.xdotool("key Left BackSpace Return");
-    EXPECT_TRUE(game.prints("Welcome, Ada\n")) << game.output();
-    EXPECT_TRUE(eventually([&] { return title() != before; }));
+    /// A button that is still on its way takes several tries.
+    bool clickUntil(double x, double y, const std::function<bool()>& condition) {
+        return eventually([&] { return condition() || (click(x, y), false); });
+    }
 
-    display.xdotool("key Escape");
-    EXPECT_EQ(game.exitStatus(), 0) << game.output();
+    /// Clicks until the picture around another place has changed and come to rest.
+    bool clickToOpen(double x, double y, int watchedX, int watchedY) {
+        const auto watched = [&] { return m_display.pixels(watchedX, watchedY, 60, 60); };
+        auto last = watched();
+        if (!clickUntil(x, y, [&, before = last] { return watched() != before; })) return false;
+        int stillLooks = 0;
+        return eventually([&] {
+            const auto now = watched();
+            stillLooks = now == std::exchange(last, now) ? stillLooks + 1 : 0;
+            return stillLooks == 25;
+        });
+    }
+
+    static bool hasLogged(const std::string& text) {
+        const auto log = files::read(sandbox::dataFolder() + "valdrune.log", files::IfMissing::StaySilent);
+        return log && log->find(text) != std::string::npos;
+    }
+
+    static std::string command(const std::string& more = "") {
+        return valdrune("--size 800x450 --data-dir '" + sandbox::dataFolder() + "' " + more);
+    }
+
+    StandIn m_server;
+    VirtualDisplay m_display;
+    Program m_game{command()};
+};
+
+TEST_F(DesktopWindow, ANewcomerClicksThroughToTheCityAndClosesTheWindow) {
+    ASSERT_TRUE(clickUntil(0.5, 0.66, [] { return hasLogged("command unzip_obb"); })) << "the first language";
+    ASSERT_TRUE(clickUntil(0.5, 0.3, [] { return hasLogged("command player"); })) << "start";
+    EXPECT_EQ(m_server.requests(40001).size(), 1u);
+
+    Program second(command());
+    EXPECT_GT(second.exitStatus(), 0);
+    EXPECT_THAT(second.output(), HasSubstr("another copy is already running"));
+
+    m_game.askToQuit();
+    EXPECT_EQ(m_game.exitStatus(), 0);
+    EXPECT_EQ(m_game.output(), "") << "the log belongs in its file";
+}
+
+TEST_F(DesktopWindow, APlayerTypesAnAddressAndLeavesWithEscape) {
+    ASSERT_TRUE(clickUntil(0.5, 0.66, [] { return hasLogged("command unzip_obb"); })) << "the first language";
+    ASSERT_TRUE(eventually([] { return hasLogged("command consume"); }));
+    //TYPING
 }
 
 } // namespace

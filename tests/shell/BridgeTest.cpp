@@ -1,0 +1,131 @@
+// The commands to the Java side, and the desktop's answers to them.
+
+#include "data/items/Item.h"
+#include "data/items/Shop.h"
+#include "data/player/Player.h"
+#include "data/player/Status.h"
+#include "data/settings/PlatformParam.h"
+#include "data/text/StringResCache.h"
+#include "engine/core/Files.h"
+#include "hosts/desktop/platform/Payments.h"
+#include "shell/GameShell.h"
+#include "shell/JavaBridge.h"
+#include "shell/KpWebView.h"
+#include "support/Game.h"
+#include "yk/network/YkSocket.h"
+#include "yk/util/Utils.h"
+
+#include <gmock/gmock.h>
+
+using testing::_;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+const ShopItem& firstPack() {
+    return *Shop::getInstance()->getShopGroup(ShopGroupType::Gold)->getItemArray().at(0);
+}
+
+std::vector<std::string> lastFields(Game& game) {
+    return Utils::splitString(game.java().lastCommand(), ";");
+}
+
+TEST(Commands, ASemicolonInANameShiftsNoField) {
+    Game game = Game::inCity();
+    Player::getInstance()->setNickName("A;B");
+    const std::string id = std::to_string(Player::getInstance()->getID());
+    const std::string server = tr("server_1");
+
+    GameShell::shareGameWithFacebook("I beat x;http://evil", "image", "link");
+    EXPECT_EQ(game.java().lastCommand(), "facebook;I beat x；http://evil;image;link");
+
+    to_java::pay(firstPack());
+    const std::string order = formatText("127.0.0.1_%d_%s_%d_%s_1", game.server().gamePort(), id,
+                                         firstPack().getItem()->getId(), Player::getInstance()->getUserName());
+    EXPECT_THAT(lastFields(game), ElementsAre("pay", std::to_string(firstPack().getPrice()), firstPack().getName(),
+                                              order, _, _, "A；B", server, "300", "0", "1"));
+
+    Profile::getInstance()->setOuterId("outer");
+    for (const auto& [loginType, command] : {std::pair{0, "player;" + id + ";A；B;1;1;" + server},
+                                             {2, "player;outer;A；B;1"},
+                                             {15, "player;1;A；B;1"}}) {
+        Profile::getInstance()->setLoginType(loginType);
+        GameShell::notifyPlayer();
+        EXPECT_EQ(game.java().lastCommand(), command);
+    }
+}
+
+TEST(Commands, WithoutAPlatformEntryItsLinksAreEmpty) {
+    Game game = Game::inCity();
+    PlatformParamCache::getInstance()->unload();
+    to_java::consume();
+    EXPECT_EQ(game.java().lastCommand(), "consume;");
+    GameShell::inviteFriend();
+    EXPECT_THAT(lastFields(game), ElementsAre("invite", testing::StartsWith("?server_id=1&user_id="), ""));
+    game.settle();
+    EXPECT_THAT(game.server().requests(40257), IsEmpty()) << "an invitation earns no share reward";
+}
+
+TEST(DesktopPlatform, NothingSucceedsUntilThePlayerConfirms) {
+    Game game = Game::inCity();
+    game.java().showDialogs();
+    GameShell::showAd();
+    EXPECT_TRUE(game.shows("simulation"));
+    EXPECT_FALSE(YkSocket::isAutoAbort());
+    game.back();
+    EXPECT_TRUE(game.shows("ad_is_not_available"));
+    EXPECT_TRUE(YkSocket::isAutoAbort());
+    EXPECT_THAT(game.popups(), IsEmpty()) << "the back key was the dialog's alone";
+
+    for (const char* answer : {"simulation_refuse", "simulation_confirm"}) {
+        EXPECT_THAT(game.server().requests(40257), IsEmpty());
+        GameShell::shareGameWithFacebook("Victory", "image", "link");
+        game.tap(answer);
+    }
+    EXPECT_THAT(game.server().requests(40257), ElementsAre(Request(40257).i32({1, 0})));
+}
+
+TEST(DesktopPlatform, OnlyWebPagesReachTheBrowserAndNoSecretTheLog) {
+    Game game = Game::inCity({.loginType = 12});
+    for (const char* url : {"file:///etc/passwd", "--help", "", "https://example.org/a;b?secret=1"})
+        GameShell::openUrl(url);
+    GameShell::requestBindFacebookId();
+    game.settle();
+    EXPECT_THAT(game.java().openedUrls(), ElementsAre("https://example.org/a;b?secret=1"));
+
+    auto view = makeRef<KpWebView>();
+    view->showWebView("https://example.org/news?secret=2", 100.9f, 100.9f, 600.9f, 300.9f);
+    EXPECT_EQ(game.findAll("https://example.org/news").at(0)->getParent()->getBoundingBox(), Rect(100, 100, 600, 300));
+    view->removeWebView();
+    view.reset();
+    EXPECT_FALSE(game.shows("web_pages_not_shown"));
+
+    for (const std::string& secret : {std::string("secret="), game.java().getFacebookId(),
+                                      Profile::getInstance()->getOuterAccessToken(), Player::getInstance()->getPassword()})
+        EXPECT_FALSE(sandbox::logged(secret)) << secret;
+}
+
+TEST(DesktopPlatform, AnOrderThatGotNoAnswerIsCreditedOnceByALaterRun) {
+    Game game = Game::inCity();
+    game.java().ignore("pay");
+    to_java::pay(firstPack());
+    const std::string order = lastFields(game).at(3);
+    const std::string file = sandbox::dataFolder() + "orders";
+    constexpr int kClosedPort = 1;
+    EXPECT_FALSE(Payments(kClosedPort, file).deliver(order));
+    EXPECT_FALSE(Payments(game.server().payPort(), file).deliver(order + "\tforged receipt"));
+    const std::string leftOver = files::read(file).value();
+
+    EXPECT_TRUE(Payments(game.server().payPort(), file).deliverLeftOvers());
+    const int64_t gold = game.server().amount(Status::Gold);
+    EXPECT_GT(gold, 300);
+    EXPECT_EQ(files::read(file), "");
+
+    sandbox::writeDataFile("orders", leftOver); // as if the answer had been lost
+    Payments(game.server().payPort(), file).deliverLeftOvers();
+    EXPECT_EQ(game.server().amount(Status::Gold), gold);
+}
+
+} // namespace

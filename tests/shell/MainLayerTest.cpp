@@ -1,0 +1,272 @@
+// What every scene does about its connection, replies, pushes and the back key.
+
+#include "data/player/Player.h"
+#include "data/player/Status.h"
+#include "data/settings/AccountCache.h"
+#include "data/text/StringResCache.h"
+#include "engine/audio/Audio.h"
+#include "engine/scene/Director.h"
+#include "protocol/binding/ProtocolClaimShareReward.h"
+#include "protocol/contacts/ProtocolAddContact.h"
+#include "protocol/quests/ProtocolQuestQuery.h"
+#include "shell/GameShell.h"
+#include "shell/JavaBridge.h"
+#include "shell/Requests.h"
+#include "shell/Screens.h"
+#include "support/Game.h"
+#include "yk/network/YkSocket.h"
+
+#include <gmock/gmock.h>
+
+using testing::Contains;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+
+namespace {
+
+constexpr int kLogin = 40002;
+constexpr int kClaimShareReward = 40257;
+constexpr int kQuestQuery = 40801;
+
+bool hasEnded() {
+    return Director::shared().hasEnded();
+}
+
+void cutConnection(Game& game) {
+    game.server().closeConnection();
+    game.settle();
+}
+
+/// As if the connection had been lost before it could be written.
+void strandShareClaim(int shareCount) {
+    YkSocket::sharedSocket()->getPendingCriticalProtocolArray().push_back(makeRef<ProtocolClaimShareReward>(shareCount));
+}
+
+TEST(Reconnection, TheBackgroundCutsTheConnectionUnlessTheJavaSideForbidsIt) {
+    Game game = Game::inCity();
+    const auto visitBackground = [&] {
+        game.app().onBackground();
+        EXPECT_FALSE(Audio::shared().isMusicPlaying());
+        game.advance(1s);
+        game.app().onForeground();
+        game.settle();
+    };
+    from_java::disableAutoAbort();
+    visitBackground();
+    EXPECT_THAT(game.server().requests(kLogin), IsEmpty());
+    EXPECT_TRUE(Audio::shared().isMusicPlaying());
+
+    from_java::enableAutoAbort();
+    Profile::getInstance()->setMusicMute(true);
+    const Ref<Player> before = Player::getInstance();
+    visitBackground();
+    EXPECT_THAT(game.server().requests(kLogin), SizeIs(1));
+    EXPECT_NE(Player::getInstance(), before);
+    EXPECT_EQ(Player::getInstance()->getID(), before->getID());
+    EXPECT_FALSE(Audio::shared().isMusicPlaying());
+    EXPECT_THAT(game.popups(), IsEmpty());
+}
+
+TEST(Reconnection, ARefusedLoginIsExplainedAndTheNextRequestTriesAgain) {
+    Game game = Game::inCity();
+    for (const auto& [reason, text] :
+         {std::pair{20010, "wrong_password"}, {20025, "account_blocked"}, {20009, "account_not_exist"}}) {
+        game.server().failNext(kLogin, reason);
+        cutConnection(game);
+        EXPECT_TRUE(game.shows(text));
+        game.tap("ok");
+        EXPECT_FALSE(YkSocket::sharedSocket()->getConnected());
+
+        sendRequest<ProtocolQuestQuery>();
+        game.settle();
+        EXPECT_TRUE(YkSocket::sharedSocket()->isSignedIn()) << text;
+    }
+}
+
+TEST(Reconnection, APlatformAccountThatTheServerHasLostIsRegisteredAgain) {
+    Game game = Game::inCity({.loginType = 3});
+    game.server().failNext(kLogin, 20009);
+    cutConnection(game);
+    EXPECT_THAT(game.server().requests(40001), SizeIs(2));
+    EXPECT_THAT(game.popups(), IsEmpty());
+}
+
+TEST(Reconnection, ASilentLoginIsTriedAgainButASilentRequestIsOnlyGivenUp) {
+    Game game = Game::inCity();
+    game.server().withholdNext(kQuestQuery);
+    sendRequest<ProtocolQuestQuery>();
+    game.advance(14s);
+    EXPECT_TRUE(game.shows("tag_waiting.png"));
+    game.advance(6s);
+    EXPECT_THAT(game.popups(), IsEmpty());
+    EXPECT_THAT(game.server().requests(kLogin), IsEmpty());
+
+    game.server().withholdNext(kLogin);
+    cutConnection(game);
+    game.advance(22s);
+    EXPECT_THAT(game.server().requests(kLogin), SizeIs(2));
+    EXPECT_THAT(game.popups(), IsEmpty());
+}
+
+TEST(Reconnection, CarriedOverClaimsWaitForAnAcceptedLoginAndGoOutOneForEachReply) {
+    Game game = Game::inCity();
+    strandShareClaim(1);
+    strandShareClaim(2);
+    game.server().failNext(kLogin, 20025);
+    cutConnection(game);
+    EXPECT_THAT(game.server().requests(kClaimShareReward), IsEmpty());
+
+    game.tap("ok");
+    sendRequest<ProtocolQuestQuery>();
+    game.settle();
+    EXPECT_THAT(game.server().requests(kClaimShareReward),
+                testing::ElementsAre(Request(kClaimShareReward).i32({1, 0}), Request(kClaimShareReward).i32({2, 0})));
+}
+
+TEST(Reconnection, ACarriedOverClaimDoesNotOutliveALogout) {
+    Game game = Game::inCity();
+    strandShareClaim(1);
+    to_java::logout();
+    game.waitFor("i_known");
+    game.tap("i_known");
+    game.enterCity();
+    cutConnection(game);
+    EXPECT_THAT(game.server().requests(kClaimShareReward), IsEmpty());
+}
+
+TEST(CommonReplies, AnUnknownFailureReachesNoScreenAndAFullContactListIsExplained) {
+    Game game = Game::inCity();
+    game.server().failNext(kQuestQuery, 20004);
+    sendRequest<ProtocolQuestQuery>();
+    game.settle();
+    EXPECT_TRUE(game.shows("error_unknown"));
+    EXPECT_THAT(game.popups(), SizeIs(1));
+    game.tap("ok");
+
+    for (const auto& [isFriend, words] : {std::pair{true, "friends"}, {false, "block"}}) {
+        game.server().failNext(40151, 20011);
+        sendRequest<ProtocolAddContact>(makeRef<Player>(), isFriend);
+        game.settle();
+        EXPECT_TRUE(game.showsPart(words));
+        game.tap("ok");
+    }
+}
+
+TEST(CommonPushes, EachIsAnnouncedInItsOwnWords) {
+    Game game = Game::developed();
+    const std::pair<int, std::string> announcements[] = {
+        {51003, "Mordred asks the alliance for help"},
+        {51004, "was sped up by Mordred"},
+        {51007, "Mordred is marching against you"},
+        {51008, tr("troop_is_wait_for_attacking_lair")},
+        {51009, "You have been given the title"},
+        {51010, "Mordred has been crowned"},
+        {51011, tr("prisoner_escaped_for_self_title")},
+        {51012, tr("prisoner_escaped_title")},
+        {51013, tr("hero_captured_title")},
+        {51014, tr("hero_released_title")},
+        {51015, tr("hero_executed_title")},
+        {51016, tr("mail_rename_title")},
+        {51022, "have run into Mordred"},
+        {51023, tr("self_event_1_start")},
+    };
+    for (const auto& [id, words] : announcements) {
+        game.server().push(id);
+        game.settle();
+        EXPECT_TRUE(game.showsPart(words)) << id;
+    }
+    game.server().push(51002);
+    game.settle();
+    EXPECT_THAT(game.playedSounds(), Contains("order_complete.mp3"));
+    EXPECT_THAT(game.complaints(), IsEmpty());
+}
+
+TEST(CommonPushes, OnlyAttacksAndComingScoutsAreWarnedOfAndUnknownIdsSayNothing) {
+    Game game = Game::inCity();
+    const auto warn = [&](bool isCancel, int purpose) {
+        const std::string name = "Rival" + std::to_string(purpose) + (isCancel ? "c" : "m");
+        game.server().push(51007, Wire().i32(isCancel).str(name).i32({purpose, Status::ArmyCount, 0, 0}));
+        game.settle();
+        return game.showsPart(name);
+    };
+    EXPECT_TRUE(warn(true, 12) && game.showsPart("called off"));
+    EXPECT_TRUE(warn(false, 4) && game.showsPart("scouts"));
+    EXPECT_FALSE(warn(true, 4));
+    EXPECT_FALSE(warn(false, 5));
+
+    game.advance(20s);
+    game.server().push(51009, Wire().i32({-7, 1}));
+    game.server().push(51023, Wire().i32({-7, 0}));
+    game.settle();
+    EXPECT_FALSE(game.showsPart("title") || game.showsPart("event"));
+}
+
+TEST(CommonPushes, ALoginElsewhereEndsTheAppOnceItIsRead) {
+    Game game = Game::inCity();
+    game.server().push(50003);
+    game.settle();
+    EXPECT_TRUE(game.shows("login_concurrent"));
+    game.tap("ok");
+    EXPECT_TRUE(hasEnded());
+}
+
+TEST(Shutdown, ASecondAnnouncementReplacesTheFirstAndZeroWithdrawsIt) {
+    Game game = Game::inCity();
+    for (const int64_t millis : {5'000, 90'500}) {
+        game.server().push(50004, Wire().i64(millis));
+        game.settle();
+    }
+    game.advance(10s);
+    EXPECT_THAT(game.findAll("server_will_shutdown"), SizeIs(1));
+    EXPECT_TRUE(game.shows("01:20"));
+
+    game.server().push(50004, Wire().i64(0));
+    game.advance(2min);
+    EXPECT_FALSE(hasEnded() || game.shows("server_will_shutdown"));
+}
+
+TEST(BackKey, TheGameAsksOnceUnlessThePlatformHasItsOwnDialog) {
+    Game game = Game::inCity();
+    game.java().ignore("request_exit");
+    for (const auto& [loginType, asksItself] : {std::pair{12, false}, {3, false}, {5, true}, {9, true}, {16, true}}) {
+        Profile::getInstance()->setLoginType(loginType);
+        const size_t commands = game.java().commands().size();
+        game.back();
+        EXPECT_EQ(game.java().commands().size() == commands, asksItself) << loginType;
+        EXPECT_EQ(game.shows("Quit the game?"), asksItself) << loginType;
+        if (asksItself) game.tap("cancel");
+    }
+
+    Profile::getInstance()->setLoginType(0);
+    game.back();
+    game.back();
+    EXPECT_THAT(game.popups(), SizeIs(1));
+    game.tap("ok");
+    EXPECT_TRUE(hasEnded());
+}
+
+TEST(NotEnough, WhatAShopSellsIsOfferedAndTheRestOnlyNamed) {
+    Game game = Game::inCity();
+    for (const auto& [code, toast] : {std::pair{800600, tr("not_enough_gear_craft")},
+                                      {Status::RuneEssence, tr("not_enough_rune_essence")},
+                                      {Status::Honor, tr("not_enough", Player::status2Text(Status::Honor))}}) {
+        ValdruneMainLayer::showNotEnoughPrompt(code);
+        EXPECT_TRUE(game.shows(toast)) << toast;
+        EXPECT_THAT(game.popups(), IsEmpty());
+    }
+    for (const int code : {Status::Energy, Status::Stamina}) {
+        ValdruneMainLayer::showNotEnoughPrompt(code);
+        game.settle();
+        EXPECT_THAT(game.texts(), Contains(testing::ContainsRegex("every [0-9]+:[0-9]{2}\\. Get more")));
+        game.tap("cancel");
+        EXPECT_THAT(game.popups(), IsEmpty());
+    }
+    ValdruneMainLayer::showNotEnoughPrompt(Status::Ore);
+    game.settle();
+    game.tap("ok");
+    EXPECT_THAT(game.popups(), SizeIs(1));
+    EXPECT_THAT(game.texts(), Not(Contains("Not enough Ore. Get more?")));
+}
+
+} // namespace
