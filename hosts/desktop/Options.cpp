@@ -62,7 +62,7 @@ std::string whyUnwritable(const std::string& folder) {
 
 /// Two copies would overwrite each other's saved accounts. The lock lasts as long as the process.
 bool isUsedByAnotherCopy(const std::string& folder) {
-    const int lock = open((folder + "/valdrune.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const int lock = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     return lock >= 0 && flock(lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
 }
 

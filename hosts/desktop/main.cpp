@@ -1,3 +1,4 @@
+#include "data/settings/OwnFiles.h"
 #include "engine/audio/Audio.h"
 #include "engine/backend/EventLoop.h"
 #include "engine/backend/Speaker.h"
@@ -31,7 +32,7 @@ int main(int argc, char** argv) {
 
     const auto window = Window::open("Valdrune", options.frame);
     if (!window) return EXIT_FAILURE;
-    logToFile(options.dataFolder + "valdrune.log");
+    logToFile(options.dataFolder + own_files::kLog);
     Director::shared().setWindowSize(options.frame);
     Audio::shared().setDevice(openSpeaker());
 

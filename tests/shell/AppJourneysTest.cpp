@@ -28,9 +28,11 @@ void pressInBar(Game& game, const std::string& icon) {
 }
 
 TEST(AppJourney, AQueuedLoginToAnotherServerStaysOnThatServer) {
-    sandbox::writeDataFile("accounts.xml", R"(<accounts current_account_id="1">
-        <account id="1" server_id="1" username="home" password="one"/>
-        <account id="2" server_id="2" username="abroad" password="two"/></accounts>)");
+    const std::string rest = R"(facebook_id="" is_game_rated="0" is_game_shared="0" feature_shown_tips=""/>)";
+    sandbox::writeDataFile("accounts.xml", R"(<accounts current_account_id="1">)"
+                                           R"(<account id="1" server_id="1" username="home" password="one" )" + rest
+                                           + R"(<account id="2" server_id="2" username="abroad" password="two" )" + rest
+                                           + "</accounts>");
     Game game = Game::atWelcome();
     game.server().run("account", "abroad", "two", 2);
     const auto joinQueue = [&] {
@@ -89,7 +91,10 @@ TEST(AppJourney, APlatformPlayerRegistersRedeemsACodeAndPays) {
 
     pressInBar(game, "tag_settings.png");
     game.tap("gift_code");
-    //GIFT
+    game.tap("bg_text_8.png");
+    game.type("WELCOME");
+    game.tap("ok");
+    EXPECT_TRUE(game.find<RewardPopupLayer>());
     game.closeAllPopups();
 
     const ShopItem& pack = *Shop::getInstance()->getShopGroup(ShopGroupType::Gold)->getItemArray().at(0);

@@ -1,5 +1,7 @@
 #include "hosts/desktop/platform/SimulatedPlatform.h"
 
+#include "data/settings/OwnFiles.h"
+#include "data/settings/Profile.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "hosts/desktop/platform/Overlays.h"
@@ -12,11 +14,15 @@
 namespace {
 
 constexpr const char* kRefused = "feature_not_available";
-constexpr int kQQLoginType = 12;
+
+/// In the part of the data folder that no download can reach.
+std::string hostFile(const char* name) {
+    return files::writablePath() + own_files::kHostFolder + '/' + name;
+}
 
 /// Made at the first start, and kept in the data folder.
 std::string stableDeviceId() {
-    const std::string path = files::writablePath() + "device_id";
+    const std::string path = hostFile("device_id");
     if (const auto saved = files::read(path, files::IfMissing::StaySilent); saved && !saved->empty()) return *saved;
     const std::string id = desktop::randomToken();
     if (!files::replace(path, id, files::Access::OwnerOnly)) logLine("this device's id lasts for this run only");
@@ -31,7 +37,7 @@ std::string fieldAt(const std::vector<std::string>& fields, int index) {
 
 SimulatedPlatform::SimulatedPlatform(const PlatformOptions& options)
     : m_options(options), m_deviceId(stableDeviceId()),
-      m_payments(options.payPort, files::writablePath() + "undelivered_orders") {
+      m_payments(options.payPort, hostFile("undelivered_orders")) {
     JavaSide::install(this);
     from_java::setDeviceInfo(m_deviceId);
     if (!options.inviteeUserId.empty()) from_java::setInviteeInfo(options.inviteeServerId, options.inviteeUserId);
@@ -147,7 +153,7 @@ void SimulatedPlatform::pay(const Fields& fields) {
 
 void SimulatedPlatform::redeliver(const Fields&) {
     if (m_options.payPort == 0) return;
-    runInBackground([this, canRefresh = m_isSignedIn && getLoginType() == kQQLoginType] {
+    runInBackground([this, canRefresh = m_isSignedIn && getLoginType() == LoginType::QQOrWeixin] {
         if (m_payments.deliverLeftOvers()) m_owesRefresh = true;
         if (canRefresh && m_owesRefresh.exchange(false))
             from_java::doRefreshPurchase(getOuterId(), getAccessToken(), "simulated", "desktop", "simulated");
