@@ -11,7 +11,8 @@ JNIEXPORT void Java_com_quorlex_official_common_Utils_setDeviceInfo(JNIEnv* env,
     from_java::setDeviceInfo(toUtf8(env, deviceUserId));
 }
 
-JNIEXPORT void Java_com_quorlex_official_common_Utils_setInviteeInfo(JNIEnv* env, jclass, jstring serverId, jstring userId) {
+JNIEXPORT void Java_com_quorlex_official_common_Utils_setInviteeInfo(JNIEnv* env, jclass, jstring serverId,
+                                                                     jstring userId) {
     from_java::setInviteeInfo(toUtf8(env, serverId), toUtf8(env, userId));
 }
 
@@ -27,7 +28,8 @@ JNIEXPORT void Java_com_quorlex_official_common_Utils_disableAutoAbort(JNIEnv*, 
     from_java::disableAutoAbort();
 }
 
-JNIEXPORT void Java_com_quorlex_official_common_Utils_loginSuccess(JNIEnv* env, jclass, jstring outerId, jstring accessToken) {
+JNIEXPORT void Java_com_quorlex_official_common_Utils_loginSuccess(JNIEnv* env, jclass, jstring outerId,
+                                                                   jstring accessToken) {
     from_java::loginSuccess(toUtf8(env, outerId), toUtf8(env, accessToken));
 }
 
@@ -67,8 +69,11 @@ JNIEXPORT void Java_com_quorlex_official_common_Utils_showToast(JNIEnv* env, jcl
     from_java::showToast(toUtf8(env, textKey));
 }
 
-JNIEXPORT void Java_com_quorlex_official_common_Utils_doRefreshPurchase(JNIEnv* env, jclass, jstring outerId, jstring accessToken, jstring payToken, jstring pf, jstring pfKey) {
-    from_java::doRefreshPurchase(toUtf8(env, outerId), toUtf8(env, accessToken), toUtf8(env, payToken), toUtf8(env, pf), toUtf8(env, pfKey));
+JNIEXPORT void Java_com_quorlex_official_common_Utils_doRefreshPurchase(JNIEnv* env, jclass, jstring outerId,
+                                                                        jstring accessToken, jstring payToken,
+                                                                        jstring pf, jstring pfKey) {
+    from_java::doRefreshPurchase(toUtf8(env, outerId), toUtf8(env, accessToken), toUtf8(env, payToken), toUtf8(env, pf),
+                                 toUtf8(env, pfKey));
 }
 
 JNIEXPORT void Java_com_quorlex_official_common_Utils_unzipSuccess(JNIEnv*, jclass) {

@@ -56,7 +56,8 @@ protected:
         const auto isLit = [&](int x, int y) { return m_display.pixels(x, y, 1, 1)[0] != 0; };
         ASSERT_TRUE(eventually([&] { return isLit(800, 400); })) << m_game.output();
         m_display.xdotool("windowmove " + window + " 0 0 windowsize " + window + " 1600 1000 windowfocus " + window);
-        ASSERT_TRUE(eventually([&] { return isLit(800, 51) && isLit(800, 948) && !isLit(800, 48) && !isLit(800, 951); }));
+        ASSERT_TRUE(
+            eventually([&] { return isLit(800, 51) && isLit(800, 948) && !isLit(800, 48) && !isLit(800, 951); }));
     }
 
     /// The place is in fractions of the picture, from its lower-left corner.
@@ -113,7 +114,7 @@ TEST_F(DesktopWindow, ANewcomerClicksThroughToTheCityAndClosesTheWindow) {
 TEST_F(DesktopWindow, APlayerTypesAnAddressAndLeavesWithEscape) {
     ASSERT_TRUE(clickUntil(0.5, 0.66, [] { return hasLogged("command unzip_obb"); })) << "the first language";
     ASSERT_TRUE(eventually([] { return hasLogged("command consume"); }));
-    //TYPING
+    // TYPING
 }
 
 } // namespace

@@ -29,10 +29,11 @@ void pressInBar(Game& game, const std::string& icon) {
 
 TEST(AppJourney, AQueuedLoginToAnotherServerStaysOnThatServer) {
     const std::string rest = R"(facebook_id="" is_game_rated="0" is_game_shared="0" feature_shown_tips=""/>)";
-    sandbox::writeDataFile("accounts.xml", R"(<accounts current_account_id="1">)"
-                                           R"(<account id="1" server_id="1" username="home" password="one" )" + rest
-                                           + R"(<account id="2" server_id="2" username="abroad" password="two" )" + rest
-                                           + "</accounts>");
+    sandbox::writeDataFile("accounts.xml", R"(<accounts current_acount_id="1">)"
+                                           R"(<account id="1" server_id="1" username="home" password="one" )"
+                                               + rest
+                                               + R"(<account id="2" server_id="2" username="abroad" password="two" )"
+                                               + rest + "</accounts>");
     Game game = Game::atWelcome();
     game.server().run("account", "abroad", "two", 2);
     const auto joinQueue = [&] {

@@ -48,9 +48,8 @@ TEST(Commands, ASemicolonInANameShiftsNoField) {
                                               order, _, _, "A；B", server, "300", "0", "1"));
 
     Profile::getInstance()->setOuterId("outer");
-    for (const auto& [loginType, command] : {std::pair{0, "player;" + id + ";A；B;1;1;" + server},
-                                             {2, "player;outer;A；B;1"},
-                                             {15, "player;1;A；B;1"}}) {
+    for (const auto& [loginType, command] :
+         {std::pair{0, "player;" + id + ";A；B;1;1;" + server}, {2, "player;outer;A；B;1"}, {15, "player;1;A；B;1"}}) {
         Profile::getInstance()->setLoginType(loginType);
         GameShell::notifyPlayer();
         EXPECT_EQ(game.java().lastCommand(), command);
@@ -102,8 +101,9 @@ TEST(DesktopPlatform, OnlyWebPagesReachTheBrowserAndNoSecretTheLog) {
     view.reset();
     EXPECT_FALSE(game.shows("web_pages_not_shown"));
 
-    for (const std::string& secret : {std::string("secret="), game.java().getFacebookId(),
-                                      Profile::getInstance()->getOuterAccessToken(), Player::getInstance()->getPassword()})
+    for (const std::string& secret :
+         {std::string("secret="), game.java().getFacebookId(), Profile::getInstance()->getOuterAccessToken(),
+          Player::getInstance()->getPassword()})
         EXPECT_FALSE(sandbox::logged(secret)) << secret;
 }
 

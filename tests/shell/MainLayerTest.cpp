@@ -40,7 +40,8 @@ void cutConnection(Game& game) {
 
 /// As if the connection had been lost before it could be written.
 void strandShareClaim(int shareCount) {
-    YkSocket::sharedSocket()->getPendingCriticalProtocolArray().push_back(makeRef<ProtocolClaimShareReward>(shareCount));
+    YkSocket::sharedSocket()->getPendingCriticalProtocolArray().push_back(
+        makeRef<ProtocolClaimShareReward>(shareCount));
 }
 
 TEST(Reconnection, TheBackgroundCutsTheConnectionUnlessTheJavaSideForbidsIt) {

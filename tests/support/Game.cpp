@@ -8,7 +8,7 @@
 #include "protocol/account/ProtocolLogin.h"
 #include "shell/GameShell.h"
 #include "shell/Requests.h"
-#include "shell/Screens.h"
+#include "shell/start/StartLayer.h"
 #include "yk/network/YkSocket.h"
 #include "yk/ui/YkMainLayer.h"
 #include "yk/ui/YkPopupLayer.h"
@@ -35,7 +35,7 @@ void saveFirstSettings(const Game::Options& options) {
 
 bool isInCity() {
     const YkMainLayer* scene = YkMainLayer::currentMainLayer();
-    return scene && scene->getTag() == ScreenTag::City && !Director::shared().isSwitchingScenes();
+    return scene && scene->getTag() != StartLayer::kTag && !Director::shared().isSwitchingScenes();
 }
 
 } // namespace

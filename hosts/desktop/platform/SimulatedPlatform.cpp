@@ -36,8 +36,7 @@ std::string fieldAt(const std::vector<std::string>& fields, int index) {
 } // namespace
 
 SimulatedPlatform::SimulatedPlatform(const PlatformOptions& options)
-    : m_options(options), m_deviceId(stableDeviceId()),
-      m_payments(options.payPort, hostFile("undelivered_orders")) {
+    : m_options(options), m_deviceId(stableDeviceId()), m_payments(options.payPort, hostFile("undelivered_orders")) {
     JavaSide::install(this);
     from_java::setDeviceInfo(m_deviceId);
     if (!options.inviteeUserId.empty()) from_java::setInviteeInfo(options.inviteeServerId, options.inviteeUserId);
