@@ -1,0 +1,101 @@
+#include "data/GameData.h"
+#include "data/items/Shop.h"
+#include "data/player/Player.h"
+#include "data/social/Alliance.h"
+#include "data/text/BanWordCache.h"
+#include "shell/JavaBridge.h"
+#include "shell/Requests.h"
+#include "shell/popups/ChangeContentPopupLayer.h"
+#include "support/Game.h"
+#include "yk/util/Utils.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::IsEmpty;
+using testing::SizeIs;
+using Purpose = ChangeContentPopupLayer::Purpose;
+
+constexpr int kChangeNickname = 40009;
+
+void open(Game& game, ChangeContentPopupLayer::Change change) {
+    showPopup(ChangeContentPopupLayer::create(std::move(change)));
+    game.settle();
+}
+
+void submit(Game& game, const std::string& text) {
+    game.tapAt(game.at(0.5f, 0.5f));
+    game.type(text);
+    game.tap("ok");
+}
+
+std::string banWord() {
+    return BanWordCache::getInstance()->getBanWordArray().front();
+}
+
+TEST(ChangeContent, ANewNicknameReachesThePlayerOfALaterLoginAndShiftsNoPaymentField) {
+    Game game = Game::inCity();
+    open(game, {.costStatus = Status::Gold, .purpose = Purpose::OwnNickname, .target = Player::getInstance()});
+    submit(game, banWord());
+    EXPECT_TRUE(game.shows("input_contain_ban_word"));
+    submit(game, "[x]");
+    EXPECT_TRUE(game.shows("input_contain_special_char"));
+    EXPECT_THAT(game.server().requests(kChangeNickname), IsEmpty());
+
+    game.server().failNext(kChangeNickname, 20013);
+    submit(game, "Aldric");
+    game.tap("ok"); // the offer to buy gold
+    EXPECT_THAT(game.popups(), SizeIs(2));
+    game.closePopup();
+
+    const Ref<Player> before = Player::getInstance();
+    game.server().closeConnection();
+    game.stepUntil([&] { return Player::getInstance() != before; });
+    submit(game, "A;B");
+    EXPECT_TRUE(game.shows("change_success"));
+    EXPECT_THAT(game.popups(), IsEmpty());
+    EXPECT_EQ(Player::getInstance()->getNickName(), "A;B");
+
+    to_java::pay(*Shop::getInstance()->getShopGroup(ShopGroup::currency2Type(Status::Gold))->getShopItemArray().front());
+    EXPECT_THAT(Utils::splitString(game.java().lastCommand(), ";"), SizeIs(11));
+}
+
+TEST(ChangeContent, EachTextOfAnAllianceHasItsOwnRules) {
+    Game game = Game::inCity();
+    const std::string tooLong(GameData::getInstance()->getAllianceNameLengthMax() + 1, 'a');
+    const struct {
+        Purpose purpose;
+        std::string text;
+        std::optional<Wire> request;
+    } cases[] = {
+        {Purpose::AllianceName, "Old", {}},
+        {Purpose::AllianceName, "", {}},
+        {Purpose::AllianceName, tooLong, {}},
+        {Purpose::AllianceName, banWord(), {}},
+        {Purpose::AllianceName, "New", Request(40308).str("New")},
+        {Purpose::AllianceDescription, "[x]", {}},
+        {Purpose::AllianceDescription, "", Request(40316).str("")},
+        {Purpose::AllianceDescription, banWord(), Request(40316).str(std::string(banWord().size(), '*'))},
+        {Purpose::RecruitRequirement, "250", Request(40310).i32(0).i64(250)},
+        {Purpose::RecruitRequirement, "many", Request(40310).i32(0).i64(1)},
+    };
+    for (const auto& [purpose, text, request] : cases) {
+        SCOPED_TRACE(text);
+        const size_t sentBefore = game.server().requests().size();
+        if (request) game.server().replyToNext(request->buffer()->readInt(), Wire().i32({1, 20025}));
+        open(game, {.currentText = "Old",
+                    .isMultiLine = purpose == Purpose::AllianceDescription,
+                    .purpose = purpose,
+                    .target = makeRef<Alliance>()});
+        submit(game, text);
+        EXPECT_THAT(game.server().requests(), SizeIs(sentBefore + request.has_value()));
+        if (request) {
+            EXPECT_EQ(game.lastRequest(), *request);
+            EXPECT_TRUE(game.shows("you_have_no_right"));
+        }
+        game.tap("cancel");
+    }
+}
+
+} // namespace
