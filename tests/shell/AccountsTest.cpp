@@ -33,7 +33,7 @@ const ServerInfo& serverAt(size_t index) {
 
 /// Ann's account on server 1, which is the current one, and Bob's on server 2.
 void saveAccounts(StandIn& server) {
-    std::string xml = R"(<accounts current_account_id="1">)";
+    std::string xml = R"(<accounts current_acount_id="1">)";
     for (const auto& [id, name] : {std::pair(1, "ann"), std::pair(2, "bob")}) {
         server.run("account", name, kPassword, id);
         xml += strFormat(R"(<account id="%d" server_id="%d" username="%s" password="%s" facebook_id="" )"
