@@ -2,6 +2,7 @@
 
 #include "data/settings/OwnFiles.h"
 #include "engine/core/Files.h"
+#include "engine/core/Text.h"
 #include "engine/scene/Director.h"
 #include "shell/start/DownloadWaitingPopupLayer.h"
 #include "support/Game.h"
