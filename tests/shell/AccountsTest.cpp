@@ -65,8 +65,7 @@ void submit(Game& game, const std::vector<std::string>& texts) {
 void logOut(Game& game) {
     openSettings(game);
     game.tap("logout");
-    game.waitFor("i_known");
-    game.tap("i_known");
+    game.waitFor("start"); // what is new has been shown before, and only once
     game.advance(500ms);
 }
 

@@ -57,7 +57,7 @@ TEST(ChangeContent, ANewNicknameReachesThePlayerOfALaterLoginAndShiftsNoPaymentF
     EXPECT_THAT(game.popups(), IsEmpty());
     EXPECT_EQ(Player::getInstance()->getNickName(), "A;B");
 
-    to_java::pay(*Shop::getInstance()->getShopGroup(ShopGroup::currency2Type(Status::Gold))->getItemArray().front());
+    to_java::pay(*Shop::getInstance()->getShopGroup(ShopGroup::currency2Type(Status::Gold))->getItemArray().back());
     EXPECT_THAT(Utils::splitString(game.java().lastCommand(), ";"), SizeIs(11));
 }
 

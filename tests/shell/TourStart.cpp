@@ -1,4 +1,4 @@
-#include "data/player/Status.h"
+#include "data/player/Player.h"
 #include "data/text/StringResCache.h"
 #include "shell/Requests.h"
 #include "shell/popups/ChangeContentPopupLayer.h"
@@ -58,6 +58,11 @@ void redeemGiftCode(Game& game) {
     game.tap("ok");
 }
 
+void unbindEmail(Game& game) {
+    Player::getInstance()->setUserName("ann@example.org");
+    fromSettings({"bind", "unbind_email"})(game);
+}
+
 void rename(Game& game) {
     show(
         game,
@@ -90,7 +95,8 @@ const Tour
               {"push_config", fromSettings({"push_config"})},
               {"bind_option", fromSettings({"bind"})},
               {"bind_mail", fromSettings({"bind", "email"})},
-              {"gift_code", fromSettings({"gift_code"}), City, {.loginType = kOtherPlatform}},
+              {"unbind_mail", unbindEmail},
+        {"gift_code", fromSettings({"gift_code"}), City, {.loginType = kOtherPlatform}},
               {"reward", redeemGiftCode, City, {.loginType = kOtherPlatform}},
               {"rename", rename},
               {"description", describeAlliance},

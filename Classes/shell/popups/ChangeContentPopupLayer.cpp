@@ -82,7 +82,7 @@ void ChangeContentPopupLayer::addTopLine(float left, float width, float y) {
     if (!hasCost || m_change.costAmount == 0) return;
 
     const float caption = Utils::getTextWidth(text, kFontSize, kButtonHeight, this) + 0.01f;
-    const Rect price = ui::fromLeft(left + caption, y, width - caption, 0.06f);
+    const Rect price = ui::fromLeft(left + caption, y, width - caption, 0.075f);
     CostSprite::create(m_change.costStatus, m_change.costAmount, HAlign::Left, PlusMode::Never, price, getPriority(),
                        this)
         ->setTextColor(colors::kWhite);

@@ -35,6 +35,7 @@ public:
 
 private:
     void initCell(TableViewCell* cell, YkCellItems&) override {
+        ui::panel(cell, ui::kInputSkin, {0.5f, 0.5f, 1, 0.98f});
         const float mark = ui::widthOf(cell, "tag_tick.png", 0.8f);
         ui::icon(cell, "tag_tick.png", {0.02f + mark / 2, 0.5f}, 0.8f)->setTag(kTagTick);
         ui::icon(cell, kFacebookMark, {0.02f + 1.5f * mark, 0.5f}, 0.6f)->setTag(kTagFacebook);

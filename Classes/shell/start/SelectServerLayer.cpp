@@ -22,6 +22,7 @@ public:
 
 private:
     void initCell(TableViewCell* cell, YkCellItems&) override {
+        ui::panel(cell, ui::kInputSkin, {0.5f, 0.5f, 1, 0.92f});
         ui::label(cell, "", 0.5f, {0.5f, 0.5f, 0.6f, 1}, {.color = ui::kGold})->setTag(kTagName);
         ui::label(cell, "", 0.5f, {0.5f, 0.5f, 0.9f, 1}, {.align = HAlign::Left})->setTag(kTagRecommendation);
     }
