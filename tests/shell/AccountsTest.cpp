@@ -238,8 +238,8 @@ TEST(Settings, APlatformsPlayerRedeemsAGiftCodeOnce) {
     EXPECT_FALSE(game.shows("language") || game.shows("bind"));
     EXPECT_TRUE(game.shows("user_center"));
     game.tap("gift_code");
-    for (const auto& [code, text] : {std::pair("", "gift_code_cannot_be_empty"), std::pair("NOPE", "gift_code_not_exist"),
-                                     std::pair("WELCOME", "get_reward")}) {
+    for (const auto& [code, text] : {std::pair("", "gift_code_cannot_be_empty"),
+                                     std::pair("NOPE", "gift_code_not_exist"), std::pair("WELCOME", "get_reward")}) {
         submit(game, {code});
         EXPECT_TRUE(game.shows(text));
     }

@@ -38,7 +38,7 @@ TEST(AppJourney, AQueuedLoginToAnotherServerStaysOnThatServer) {
     game.server().run("account", "abroad", "two", 2);
     const auto joinQueue = [&] {
         game.server().failNext(40002, 20023);
-        game.tap("abroad " + tr("server_2"));
+        game.tap("abroad Ironmoor");
         ASSERT_TRUE(game.shows("waiting"));
     };
     game.tap("username");
@@ -84,7 +84,7 @@ TEST(AppJourney, AQueuedPlatformAccountThatIsUnknownIsRegistered) {
 TEST(AppJourney, APlatformPlayerRegistersRedeemsACodeAndPays) {
     Game game = Game::atWelcome({.loginType = 12});
     game.tap("change");
-    game.tap(tr("server_2"));
+    game.tap("Ironmoor");
     game.enterCity();
     EXPECT_THAT(game.java().commands("login"), testing::ElementsAre("login;0", "login;qq"));
     EXPECT_THAT(game.server().requests(40001), SizeIs(1));

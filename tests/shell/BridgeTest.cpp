@@ -36,7 +36,7 @@ TEST(Commands, ASemicolonInANameShiftsNoField) {
     Game game = Game::inCity();
     Player::getInstance()->setNickName("A;B");
     const std::string id = std::to_string(Player::getInstance()->getID());
-    const std::string server = tr("server_1");
+    const std::string server = "Greenvale";
 
     GameShell::shareGameWithFacebook("I beat x;http://evil", "image", "link");
     EXPECT_EQ(game.java().lastCommand(), "facebook;I beat x；http://evil;image;link");

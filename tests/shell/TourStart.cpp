@@ -96,7 +96,7 @@ const Tour
               {"bind_option", fromSettings({"bind"})},
               {"bind_mail", fromSettings({"bind", "email"})},
               {"unbind_mail", unbindEmail},
-        {"gift_code", fromSettings({"gift_code"}), City, {.loginType = kOtherPlatform}},
+              {"gift_code", fromSettings({"gift_code"}), City, {.loginType = kOtherPlatform}},
               {"reward", redeemGiftCode, City, {.loginType = kOtherPlatform}},
               {"rename", rename},
               {"description", describeAlliance},
