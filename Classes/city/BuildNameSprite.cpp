@@ -41,8 +41,8 @@ BuildNameSprite* BuildNameSprite::create(Building* building, const Rect& bounds,
 BuildNameSprite::BuildNameSprite(Building* building) : m_building(building) {}
 
 bool BuildNameSprite::init() {
-    ui::image(this, m_building->getNameImageName());
     if (m_building->getLevelArray().size() > 1) addLevelBadge();
+    ui::image(this, m_building->getNameImageName());
     m_redCircle = ui::icon(this, "bg_red_circle.png", {1, 1}, 1);
     if (const char* image = bubbleImageOf(m_building->getId())) m_bubble = addBubble(image);
     if (m_building->getId() == BuildingId::Farm) m_starvingBubble = addBubble("buble_starving.png");
@@ -50,7 +50,7 @@ bool BuildNameSprite::init() {
 }
 
 void BuildNameSprite::addLevelBadge() {
-    const Rect badge = ui::fromRight(0, 0.5f, ui::widthOf(this, "bg_text_17.png", 1), 1);
+    const Rect badge = ui::fromLeft(0, 0.5f, ui::widthOf(this, "bg_text_17.png", 1), 1);
     ui::image(this, "bg_text_17.png", badge);
     m_level = ui::digits(this, ui::kWhiteDigits, 0, {badge.x, badge.y, badge.width, 0.5f});
 }

@@ -124,7 +124,7 @@ void BuildingLevelUpPopupLayer::addBottomRow(const UpgradeLevel& next, bool isFi
     city::addButton(this, verb, {1 - left - buttonWidth / 2, kY}, kHeight, [this] { buildTouchCallback(); });
 
     const float room = m_innerWidth - buttonWidth - 0.01f;
-    const std::string time = formatText("%s:%s", tr(isBuilding ? "build_time" : "research_time"),
+    const std::string time = ui::captioned(isBuilding ? "build_time" : "research_time",
                                         Utils::Num2String(next.getDuration(), YkNumberToStringMode::HourMinuteSecond));
     ui::label(this, time, 0.04f, ui::fromRight(left + room, kY, 0.58f * room, 0.07f),
               {.color = ui::kBrown, .align = HAlign::Right});

@@ -3,6 +3,7 @@
 #include "city/BuildingLevelUpPopupLayer.h"
 #include "city/BuildingSprite.h"
 #include "city/CityUi.h"
+#include "data/progress/FeatureUnlock.h"
 #include "city/MyCityMainLayer.h"
 #include "city/MyCityResourcePopupLayer.h"
 #include "city/MyCityStorageHousePopupLayer.h"
@@ -44,7 +45,7 @@ ValdrunePopupLayer* createBuildingPopup(BuildingId id) {
     case BuildingId::Hospital: return notYetBuilt();
     case BuildingId::HallOfWar: return notYetBuilt();
     case BuildingId::Casino:
-        if (!city::requireFeature(Feature::Casino)) return nullptr;
+        if (!requireFeature(Feature::Casino)) return nullptr;
         return notYetBuilt();
     default: return nullptr;
     }
@@ -54,7 +55,7 @@ ValdrunePopupLayer* createBuildingPopup(BuildingId id) {
 Ref<YkProtocol> createBuildingQuery(BuildingId id) {
     if (id == BuildingId::Stronghold) return makeRef<ProtocolBuildingQueryStronghold>();
     if (id == BuildingId::Prison) return makeRef<ProtocolPrisonerQuery>();
-    if (id == BuildingId::Wonder && city::requireFeature(Feature::Wonder))
+    if (id == BuildingId::Wonder && requireFeature(Feature::Wonder))
         return makeRef<ProtocolBuildingQueryWonder>(false);
     return {};
 }

@@ -1,7 +1,7 @@
 #include "city/CityUi.h"
 
+#include "shell/Forms.h"
 #include "shell/ValdrunePopupLayer.h"
-#include "shell/widgets/ToastSprite.h"
 
 namespace city {
 namespace {
@@ -24,34 +24,12 @@ float addTitledPanel(ValdrunePopupLayer* popup, const std::string& title, const 
     return bounds.width;
 }
 
-float addDialogPanel(ValdrunePopupLayer* popup, const std::string& title) {
-    const float width = 0.7f * ValdrunePopupLayer::getScreenRatioFactor();
-    ui::panel(popup, ui::kPopupSkin, {0.5f, 0.5f, width, 0.9f});
-    popup->createCloseButton(width, 0.9f);
-    const Rect band = ui::shapeOf(popup, "title_text_bg_1.png", {0.5f, 0.8735f}, 0.072f);
-    ui::image(popup, "title_text_bg_1.png", band);
-    ui::label(popup, title, 0.036f, band, {.color = ui::kGold});
-    return width;
-}
-
 ButtonLabelTTF* addButton(ui::Host host, const char* key, Point centre, float height, MenuCallback onTap) {
-    ButtonLabelTTF* button = ui::button(host, kButtonImage, tr(key), centre, height, std::move(onTap));
-    button->setLabelColor(colors::kWhite);
-    return button;
+    return ui::whiteButton(host, kButtonImage, tr(key), centre, height, std::move(onTap));
 }
 
 float buttonWidth(const Node* parent, float height) {
     return ui::widthOf(parent, kButtonImage, height);
-}
-
-Node* addTab(ui::Host host, YkRadioGroup& tabs, const char* key, const Rect& bounds, std::function<void(Node*)> onTap) {
-    ButtonLabelTTF* selected = ui::button(host, "bg_button_5.png", tr(key), bounds, nullptr);
-    ButtonLabelTTF* normal = ui::button(host, "bg_button_6.png", tr(key), bounds, nullptr);
-    normal->getMenuItem()->setCallback([normal, onTap = std::move(onTap)] { onTap(normal); });
-    normal->setLabelColor(colors::kWhite);
-    normal->getLabelTTF()->showShadow();
-    tabs.addItem({selected, normal});
-    return normal;
 }
 
 YkLabelTTF* addIconText(Node* parent, const std::string& icon, float fontSize, const Rect& bounds, Color color) {
@@ -66,13 +44,6 @@ YkLabelTTF* addIconText(Node* parent, const std::string& icon, float fontSize, c
 void setAnimating(Node* node, bool isOn) {
     node->setVisible(isOn);
     setPaused(node, !isOn);
-}
-
-bool requireFeature(Feature feature) {
-    const FeatureUnlockCache* gates = FeatureUnlockCache::getInstance();
-    const bool isOpen = gates->isUnlocked(feature);
-    if (!isOpen) ToastSprite::show(gates->getLockedText(feature));
-    return isOpen;
 }
 
 bool isStarving() {

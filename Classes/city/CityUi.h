@@ -1,10 +1,8 @@
 #pragma once
 /// The layouts and small rules that several of the city's screens share.
 
-#include "data/progress/FeatureUnlock.h"
 #include "protocol/Blocks.h"
-#include "shell/Ui.h"
-#include "yk/ui/YkRadioGroup.h"
+#include "shell/Panels.h"
 
 class ValdrunePopupLayer;
 
@@ -12,29 +10,21 @@ namespace city {
 
 constexpr ui::Skin kHudSkin{"bg_text_7.png", {11, 11, 37, 37}};
 constexpr ui::Skin kParchmentSkin{"bg_text_4.png", {6, 5, 17, 15}};
-constexpr ui::Skin kRowSkin{"bg_table_item_0.png", {20, 20, 20, 20}};
+constexpr ui::Skin kRowSkin{"bg_table_item_0.png", {48, 0, 86, 89}};
 
 /// A building's panel: the picture in its own shape, a title above it, and the close and help buttons. Returns its
 /// width.
 float addTitledPanel(ValdrunePopupLayer* popup, const std::string& title, const std::string& image);
-/// The tall framed panel with a title band and the close button. Returns its width.
-float addDialogPanel(ValdrunePopupLayer* popup, const std::string& title);
 
 /// The usual button: "bg_button_7.png" in its own shape, with the key's text in white.
 ButtonLabelTTF* addButton(ui::Host host, const char* key, Point centre, float height, MenuCallback onTap);
 float buttonWidth(const Node* parent, float height);
-
-/// A tab of a radio group. Returns its normal face, by which the group selects it.
-Node* addTab(ui::Host host, YkRadioGroup& tabs, const char* key, const Rect& bounds, std::function<void(Node*)> onTap);
 
 /// An icon as high as the bounds at their left end, and an empty label in the rest.
 YkLabelTTF* addIconText(Node* parent, const std::string& icon, float fontSize, const Rect& bounds, Color color);
 
 /// Shows a node and lets its subtree's actions run, or hides it and holds them.
 void setAnimating(Node* node, bool isOn);
-
-/// Whether the feature is open. If it is not, a toast says what opens it.
-bool requireFeature(Feature feature);
 
 /// The food is gone, and the troops eat more than the farm yields.
 bool isStarving();

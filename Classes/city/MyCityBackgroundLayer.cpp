@@ -22,14 +22,14 @@ Troop* troopOf(const Node* soldier) {
     return static_cast<Troop*>(soldier->getUserObject());
 }
 
-/// A whole number of the soldier's widths, to the right if positive. One that heads for an edge and would come within
-/// ten widths of it is turned round.
+/// A whole number of the soldier's widths, to the right if positive. One that would end near the edge that it heads
+/// for is turned round, and none leaves the picture.
 float chooseStroll(float x, float width, float roadLength) {
     if (width <= 0) return 0;
     const float distance = std::floor(std::floor(roadLength / 2 / width) * randomFraction()) * width;
-    const float margin = 10 * width;
-    if (randomBelow(2) == 0) return x + distance > roadLength - margin ? -distance : distance;
-    return x - distance < margin ? distance : -distance;
+    const float margin = std::min(10 * width, roadLength / 6); // wide soldiers would leave no middle at all
+    const bool goesRight = randomBelow(2) == 0 ? x + distance <= roadLength - margin : x - distance < margin;
+    return goesRight ? std::min(distance, roadLength - x) : -std::min(distance, x);
 }
 
 Action* walk(const Troop& troop, float distance) {

@@ -2,6 +2,7 @@
 
 #include "city/CityResourceBar.h"
 #include "city/CityUi.h"
+#include "data/progress/FeatureUnlock.h"
 #include "city/NewsPopupLayer.h"
 #include "engine/scene/Actions.h"
 #include "protocol/gems/ProtocolGemShopQuery.h"
@@ -62,7 +63,7 @@ void MyCityForegroundLayer::updateByData() {
 }
 
 void MyCityForegroundLayer::mapTouchCallback() {
-    if (!city::requireFeature(Feature::Harvest)) return;
+    if (!requireFeature(Feature::Harvest)) return;
     const int row = ownPlayer()->getPositionRow();
     const int column = ownPlayer()->getPositionColumn();
     const auto window = makeRef<WorldMap>();
@@ -75,7 +76,7 @@ void MyCityForegroundLayer::eventTouchCallback() {
 }
 
 void MyCityForegroundLayer::gemMerchantTouchCallback() {
-    if (city::requireFeature(Feature::GemShop)) sendRequest<ProtocolGemShopQuery>();
+    if (requireFeature(Feature::GemShop)) sendRequest<ProtocolGemShopQuery>();
 }
 
 void MyCityForegroundLayer::newsTouchCallback() {

@@ -2,6 +2,7 @@
 
 #include "city/BuildingSprite.h"
 #include "city/CityUi.h"
+#include "data/progress/FeatureUnlock.h"
 #include "city/MyCityBackgroundLayer.h"
 #include "city/MyCityForegroundLayer.h"
 #include "city/NewsPopupLayer.h"
@@ -97,7 +98,7 @@ void MyCityMainLayer::openRequestedScreen() {
     const int target = std::exchange(s_openTarget, -1);
     if (action == OpenAction::Building) {
         BuildingSprite::showBuildingLayer(static_cast<BuildingId>(target), nullptr);
-    } else if (action == OpenAction::Screen && target == kForge && city::requireFeature(Feature::Forge)) {
+    } else if (action == OpenAction::Screen && target == kForge && requireFeature(Feature::Forge)) {
         showPopupLayer(screens::createForge());
     }
 }

@@ -1,7 +1,6 @@
 #include "city/MyCityStrongholdDetailPopupLayer.h"
 
 #include "city/CityUi.h"
-#include "yk/ui/YkScrollView.h"
 
 namespace {
 
@@ -94,13 +93,10 @@ std::string MyCityStrongholdDetailPopupLayer::getHelpFileName() const {
 void MyCityStrongholdDetailPopupLayer::initAsSubLayer() {
     ValdrunePopupLayer::initAsSubLayer();
     const Breakdown breakdown = breakdownOf(m_status);
-    const float width = city::addDialogPanel(this, tr(breakdown.titleKey));
-    createHelpButton(width, 0.9f);
+    const float width = ui::titledPanel(this, tr(breakdown.titleKey), 0.7f);
 
     const Rect bounds(0.5f, 0.4505f, 0.8f * width, 0.72f);
     m_container = makeTemporary<MyCityStrongholdDetailContainer>(breakdown.cells, Utils::Bounds2Rect(bounds, this).size());
-    YkScrollView* view = YkScrollView::create(bounds, getPriority(), this, m_container);
-    view->setDirection(ScrollDirection::Vertical);
-    view->scrollToTop();
+    ui::scrollView(this, bounds, m_container);
     updateByData();
 }

@@ -41,7 +41,7 @@ std::string headlineOf(const Summary& summary) {
 
 std::string secondLineOf(const Summary& summary) {
     if (summary.status == Status::TroopSize)
-        return formatText("%s:%s", tr("troop_load"), amountOf(Status::TotalTroopLoad));
+        return ui::captioned("troop_load", amountOf(Status::TotalTroopLoad));
     return formatText("%s:%s/%s", tr("own"), amountOf(summary.status), amountOf(summary.capacity));
 }
 
@@ -104,8 +104,7 @@ void MyCityStrongholdPopupLayer::initAsSubLayer() {
 
     std::vector<Ref<YkInteger>> rows;
     for (int index = 0; index < std::ssize(kSummaries); ++index) rows.push_back(makeRef<YkInteger>(index));
-    m_table = StrongholdTableView::create(this, {0.5f, 0.4075f, 0.85f * width, 0.54f}, 3.2f);
-    m_table->createBorder("border_table_upper.png", "border_table_lower.png");
+    m_table = StrongholdTableView::create(this, {0.5f, 0.4075f, 0.85f * width, 0.54f}, {.rowsInView = 3.2f});
     m_table->setDataArray(rows);
     updateByData();
 }

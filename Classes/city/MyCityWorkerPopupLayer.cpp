@@ -74,7 +74,7 @@ void MyCityWorkerPopupLayer::addKindRows(float width) {
 void MyCityWorkerPopupLayer::addSliderRow(float width) {
     constexpr float kY = 0.1395f;
     const Rect track = ui::fromLeft(0.5f - 0.46f * width, kY, 0.45f * width, 0.05f);
-    m_slider = YkSlider::create("bar_bg_3.png", "bar_green.png", "bar_thumb_0.png", track, getPriority(), this);
+    m_slider = ui::amountSlider(this, track);
     m_slider->addValueChangedCallback([this] { sliderChangeCallback(); });
     m_added = ui::label(this, "", kFontSize, ui::fromLeft(0.5f + 0.04f * width, kY, 0.22f * width, kRowHeight),
                         {.color = ui::kBrown, .align = HAlign::Left});
@@ -102,16 +102,16 @@ void MyCityWorkerPopupLayer::sliderChangeCallback() {
         count->setString(kind->getCountText(extra));
         production->setString(formatText("%s:+%s/h", tr("production"), Utils::Num2String(kind->getProduction(extra))));
     }
-    m_added->setString(formatText("%s:%d", tr("add"), chosen));
+    m_added->setString(ui::captioned("add", chosen));
     m_available->setString(
-        formatText("%s:%d", tr("available_worker"), int64_t{ownPlayer()->getWorkerAvailable()} - chosen));
+        ui::captioned("available_worker", int64_t{ownPlayer()->getWorkerAvailable()} - chosen));
 }
 
 void MyCityWorkerPopupLayer::showCoolDown() {
     const int64_t remaining = ownPlayer()->getWorkerResetTimeRemain();
     m_coolDown->setVisible(remaining > 0);
     m_coolDown->setString(
-        formatText("%s:%s", tr("cooldown"), Utils::Num2String(remaining, YkNumberToStringMode::HourMinuteSecond)));
+        ui::captioned("cooldown", Utils::Num2String(remaining, YkNumberToStringMode::HourMinuteSecond)));
 }
 
 void MyCityWorkerPopupLayer::updateByData() {

@@ -68,7 +68,7 @@ NewsPopupLayer::NewsPopupLayer() {
 
 void NewsPopupLayer::initAsSubLayer() {
     ValdrunePopupLayer::initAsSubLayer();
-    const float panelWidth = city::addDialogPanel(this, tr("news"));
+    const float panelWidth = ui::titledPanel(this, tr("news"), 0.7f);
     const float pageWidth = 0.9f * panelWidth;
     showPage(pageWidth);
     addHideToggle(0.5f - pageWidth / 2, panelWidth);

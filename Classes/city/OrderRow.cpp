@@ -7,7 +7,7 @@
 #include "protocol/building/ProtocolPendingOrderForHelp.h"
 #include "protocol/building/ProtocolPendingOrderSpeedUp.h"
 #include "shell/Requests.h"
-#include "yk/ui/YkProgressTimerEx.h"
+#include "shell/widgets/ProgressBar.h"
 
 // The buttons
 
@@ -61,22 +61,13 @@ bool handleOrderButtonReply(const YkProtocol* reply) {
     return !reply->succeeded();
 }
 
-// The bar
-
-bool OrderBar::init() {
-    YkProgressTimerEx::create("bar_bg_3.png", ui::kFull, this)->setPercentage(100);
-    m_progress = YkProgressTimerEx::create("bar_purple.png", ui::kFull, this);
-    m_label = ui::label(this, "", m_fontSize, {0.5f, 0.5f, 0.94f, 1});
-    return true;
-}
-
-void OrderBar::show(int64_t elapsed, int64_t duration, const std::string& text) {
-    const int64_t percent = duration > 0 ? scaled(elapsed, 100, duration) : 100;
-    m_progress->setPercentage(static_cast<float>(std::clamp<int64_t>(percent, 0, 100)));
-    m_label->setString(text);
-}
-
 // The row
+
+void showProgress(ProgressBar* bar, int64_t elapsed, int64_t duration, const std::string& text) {
+    const int64_t percent = duration > 0 ? scaled(elapsed, 100, duration) : 100;
+    bar->setPercentage(static_cast<float>(std::clamp<int64_t>(percent, 0, 100)));
+    bar->setText(text);
+}
 
 bool OrderRow::init() {
     constexpr float kBarWidth = 0.45f / 0.85f; // 0.45 of the panel, of which the row takes 0.85
@@ -85,7 +76,7 @@ bool OrderRow::init() {
     m_buttons = ui::add<OrderButtons>(this, ui::fromLeft(0, 0.5f, buttonWidth, 1), "bg_button_7.png");
 
     const Rect bar = ui::fromLeft(buttonWidth + kGap, 0.5f, kBarWidth, 0.8f);
-    m_bar = ui::addPassive<OrderBar>(this, bar, m_options.idleKey ? 0.42f : 0.5f);
+    m_bar = ProgressBar::create(bar, this);
     if (m_options.idleKey) m_idleText = ui::label(this, tr(m_options.idleKey), 0.4f, bar);
 
     const float crossWidth = ui::widthOf(this, "button_close.png", 0.8f);
@@ -101,7 +92,7 @@ void OrderRow::updateByData() {
     m_cancel->setVisible(order);
     if (m_idleText) m_idleText->setVisible(!order);
     if (!order) return;
-    m_bar->show(order->getTimeElapsed(), order->getDuration(), m_idleText ? order->getFullText() : order->getTimeText());
+    showProgress(m_bar, order->getTimeElapsed(), order->getDuration(), m_idleText ? order->getFullText() : order->getTimeText());
 }
 
 void OrderRow::cancelTouchCallback() {

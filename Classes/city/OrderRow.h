@@ -8,8 +8,7 @@
 
 class ButtonLabelTTF;
 class PendingOrder;
-class YkLabelTTF;
-class YkProgressTimerEx;
+class ProgressBar;
 
 /// "accelerate", "ask_for_help" and "free" in one place. Where two apply, the later one is on top and takes the tap.
 class OrderButtons final : public YkNode {
@@ -35,21 +34,8 @@ private:
     ButtonLabelTTF* m_freeSpeedUp = nullptr;
 };
 
-/// A progress bar with a text over it.
-class OrderBar final : public YkNode {
-public:
-    /// The font size is a fraction of the bar's height.
-    explicit OrderBar(float fontSize) : m_fontSize(fontSize) {}
-
-    bool init() override;
-    /// What takes no time is complete.
-    void show(int64_t elapsed, int64_t duration, const std::string& text);
-
-private:
-    float m_fontSize;
-    YkProgressTimerEx* m_progress = nullptr;
-    YkLabelTTF* m_label = nullptr;
-};
+/// Fills the bar to the share of the time that has passed. What takes no time is complete.
+void showProgress(ProgressBar* bar, int64_t elapsed, int64_t duration, const std::string& text);
 
 /// The line of a building's popup that shows an order: the buttons, the bar, and a cross to cancel it. It looks its
 /// order up at every refresh and tick, so it follows starts, ends and a re-login by itself.
@@ -77,7 +63,7 @@ private:
 
     Options m_options;
     OrderButtons* m_buttons = nullptr;
-    OrderBar* m_bar = nullptr;
+    ProgressBar* m_bar = nullptr;
     Node* m_cancel = nullptr;
     Node* m_idleText = nullptr;
 };

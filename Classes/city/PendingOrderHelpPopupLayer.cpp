@@ -3,15 +3,17 @@
 #include "city/CityUi.h"
 #include "city/RowTable.h"
 #include "data/hero/Hero.h"
-#include "data/items/VIP.h"
 #include "protocol/building/ProtocolPendingOrderHelp.h"
 #include "protocol/building/ProtocolPendingOrderQueryHelp.h"
 #include "shell/Requests.h"
 #include "shell/popups/RewardPopupLayer.h"
 #include "shell/widgets/HeroFaceSprite.h"
 #include "shell/widgets/SceneHud.h"
+#include "shell/widgets/VipMark.h"
 
 namespace {
+
+enum Tab { kSelfTab, kAlliesTab };
 
 /// Who asks, for what, and how many have helped.
 class HelpRequestRow final : public YkNode {
@@ -49,18 +51,14 @@ private:
 
     void addNameLine(float left, float width) {
         const Rect badge = ui::fromLeft(left, kNameY, ui::widthOf(this, "bg_text_9.png", 0.38f), 0.38f);
-        const Rect plate = ui::fromLeft(left + badge.width, kNameY, 0.58f * width, 0.304f);
+        const Rect plate = ui::fromLeft(left + badge.width, kNameY, 0.85f * width, 0.304f);
         ui::image(this, "bg_text_1.png", plate);
         ui::image(this, "bg_text_9.png", badge);
         m_level = ui::label(this, "", 0.19f, badge);
-        m_name = ui::label(this, "", 0.1976f, {plate.x, plate.y, 0.94f * plate.width, plate.height},
-                           {.align = HAlign::Left, .edge = ui::Edge::Shadow});
-
-        const float vipLeft = left + badge.width + plate.width;
-        const Rect tag = ui::fromLeft(vipLeft, kNameY, ui::widthOf(this, "tag_vip.png", 0.26f), 0.26f);
-        m_vipTag = ui::image(this, "tag_vip.png", tag);
-        m_vipLevel =
-            ui::digits(this, ui::kRedDigits, 0, ui::fromLeft(vipLeft + tag.width, kNameY, 0.1f, 0.26f), HAlign::Left);
+        m_name = ui::label(this, "", 0.1976f, {left + badge.width + 0.01f, kNameY, 0, plate.height},
+                           {.edge = ui::Edge::Shadow});
+        m_name->setAnchorPoint({0, 0.5f});
+        m_vip = VipMark::create(0.26f, this);
     }
 
     void showPlayer(const Player& player) {
@@ -69,11 +67,7 @@ private:
         m_face = HeroFaceSprite::create(hero, m_faceBounds, getPriority(), this);
         m_level->setString(hero ? std::to_string(hero->getLevel()) : "");
         m_name->setString(player.getNickName());
-
-        const VIP* vip = VIPCache::getInstance()->getCurrentVIP(player.getGoldCharged());
-        m_vipTag->setVisible(vip);
-        m_vipLevel->setVisible(vip);
-        if (vip) m_vipLevel->setNum(vip->getLevel());
+        m_vip->show(player, *m_name);
     }
 
     void helpTouchCallback() { sendRequest<ProtocolPendingOrderHelp>(m_order); }
@@ -84,8 +78,7 @@ private:
     Node* m_face = nullptr;
     YkLabelTTF* m_level = nullptr;
     YkLabelTTF* m_name = nullptr;
-    Node* m_vipTag = nullptr;
-    YkLabelAtlas* m_vipLevel = nullptr;
+    VipMark* m_vip = nullptr;
     YkLabelTTF* m_text = nullptr;
     YkLabelTTF* m_count = nullptr;
     ButtonLabelTTF* m_button = nullptr;
@@ -107,27 +100,14 @@ PendingOrderHelpPopupLayer::PendingOrderHelpPopupLayer(std::vector<Ref<PendingOr
 
 void PendingOrderHelpPopupLayer::initAsSubLayer() {
     ValdrunePopupLayer::initAsSubLayer();
-    const float width = city::addDialogPanel(this, tr("alliance_help"));
-    createHelpButton(width, 0.9f);
-    addTabs(width);
+    const float width = ui::titledPanel(this, tr("alliance_help"), 0.7f);
+    m_tabs.addColumn(this, width, {tr("self"), tr("ally")}, [this](int tab) { tabTouchCallback(tab); }, 0.14675f);
+    m_tabs.select(kAlliesTab);
 
-    m_table = PendingOrderHelpTableView::create(this, {0.5f, 0.50675f, 0.9f * width, 0.6075f}, 3.3f);
-    m_table->createBorder("border_table_upper.png", "border_table_lower.png");
+    m_table = PendingOrderHelpTableView::create(this, {0.5f, 0.50675f, 0.9f * width, 0.6075f}, {.rowsInView = 3.3f});
     m_table->setDataArray(std::exchange(m_initialOrders, {}));
     addBottomRow(0.9f * width);
     updateByData();
-}
-
-void PendingOrderHelpPopupLayer::addTabs(float panelWidth) {
-    constexpr float kHeight = 0.1125f;
-    const float width = ui::widthOf(this, "bg_button_5.png", kHeight);
-    const auto addTab = [&](const char* key, float y, bool isSelf) {
-        return city::addTab(this, m_tabs, key, {0.5f + panelWidth / 2 + 0.35f * width, y, width, kHeight},
-                            [this, isSelf](Node* tab) { tabTouchCallback(tab, isSelf); });
-    };
-    const Node* allies = addTab("ally", 0.14675f, false);
-    addTab("self", 0.25925f, true);
-    m_tabs.select(allies);
 }
 
 void PendingOrderHelpPopupLayer::addBottomRow(float width) {
@@ -141,17 +121,15 @@ void PendingOrderHelpPopupLayer::addBottomRow(float width) {
 
 void PendingOrderHelpPopupLayer::updateByData() {
     ValdrunePopupLayer::updateByData();
-    m_amount->setString(formatText("%s:%d", tr("amount"), std::ssize(m_table->getDataArray())));
+    m_amount->setString(ui::captioned("amount", std::ssize(m_table->getDataArray())));
 }
 
-void PendingOrderHelpPopupLayer::tabTouchCallback(Node* tab, bool isSelf) {
-    const auto query = makeRef<ProtocolPendingOrderQueryHelp>(isSelf, HelpQueryMode::FromTab);
-    query->setUserObject(tab);
-    Yk::sharedYk()->sendProtocol(query);
+void PendingOrderHelpPopupLayer::tabTouchCallback(int tab) {
+    sendRequest<ProtocolPendingOrderQueryHelp>(tab == kSelfTab, HelpQueryMode::FromTab);
 }
 
 void PendingOrderHelpPopupLayer::helpAllTouchCallback() {
-    if (!m_isSelf) sendRequest<ProtocolPendingOrderHelp>(nullptr);
+    if (m_tabs.getSelected() == kAlliesTab) sendRequest<ProtocolPendingOrderHelp>(nullptr);
 }
 
 bool PendingOrderHelpPopupLayer::onReceiveNetResponse(YkProtocol* reply) {
@@ -168,8 +146,7 @@ bool PendingOrderHelpPopupLayer::onReceiveNetResponse(YkProtocol* reply) {
 }
 
 void PendingOrderHelpPopupLayer::onRequestsListed(const ProtocolPendingOrderQueryHelp& reply) {
-    m_tabs.select(dynamic_cast<Node*>(reply.getUserObject()));
-    m_isSelf = reply.getIsSelf();
+    m_tabs.select(reply.getIsSelf() ? kSelfTab : kAlliesTab);
     m_table->setDataArray(reply.getPendingOrderArray());
     updateByData();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shell/ValdrunePopupLayer.h"
-#include "yk/ui/YkRadioGroup.h"
+#include "shell/widgets/TabGroup.h"
 
 #include <vector>
 
@@ -25,18 +25,16 @@ public:
     std::string getHelpFileName() const override { return "pending_order_help.hlp"; }
 
 private:
-    void addTabs(float panelWidth);
     void addBottomRow(float width);
 
-    void tabTouchCallback(Node* tab, bool isSelf);
+    void tabTouchCallback(int tab);
     void helpAllTouchCallback();
     void onRequestsListed(const ProtocolPendingOrderQueryHelp& reply);
     void onHelped(const ProtocolPendingOrderHelp& reply);
     void onHelpRefused(const ProtocolPendingOrderHelp& reply);
 
     std::vector<Ref<PendingOrder>> m_initialOrders;
-    bool m_isSelf = false;
-    YkRadioGroup m_tabs;
+    TabGroup m_tabs;
     YkTableView* m_table = nullptr;
     YkLabelTTF* m_amount = nullptr;
 };

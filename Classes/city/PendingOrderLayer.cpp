@@ -42,7 +42,7 @@ PendingOrderLayer* PendingOrderLayer::create(const Rect& bounds, Node* parent) {
 bool PendingOrderLayer::init() {
     setTag(kTag);
     ui::panel(this, city::kHudSkin);
-    m_table = PendingOrderTableView::create(this, {0.5f, 0.5f, 0.95f, 0.95f}, 4.5f);
+    m_table = PendingOrderTableView::create(this, {0.5f, 0.5f, 0.95f, 0.95f}, {.rowsInView = 4.5f, .hasEdges = false});
     updateByData();
     return true;
 }

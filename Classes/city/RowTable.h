@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Ui.h"
+#include "shell/Panels.h"
 #include "yk/ui/YkTableView.h"
 
 /// A one-column table whose cells each hold a `View`: a widget that is constructed from the table's place on the
@@ -9,11 +9,8 @@ template <class Row, class View>
 class RowTable final : public YkTableViewOf<Row> {
 public:
     /// Added to the host, which must stand where it will come to rest.
-    static RowTable* create(ui::Host host, const Rect& bounds, float rowsInView) {
-        auto* table = makeTemporary<RowTable>();
-        table->init(bounds, rowsInView, host.node);
-        table->setPriority(host.priority);
-        host.node->addChild(table);
+    static RowTable* create(ui::Host host, const Rect& bounds, const ui::TableShape& shape) {
+        auto* table = ui::table<RowTable>(host, bounds, shape);
         table->m_region = table->getVisibleRegion();
         return table;
     }

@@ -7,6 +7,7 @@
 #include "protocol/building/ProtocolPendingOrderSpeedUp.h"
 #include "shell/Requests.h"
 #include "shell/Screens.h"
+#include "shell/widgets/ProgressBar.h"
 
 namespace {
 
@@ -62,14 +63,14 @@ void SpeedUpPopupLayer::addTimeRow(float panelWidth) {
     constexpr float kHeight = 0.08f;
     const float right = 0.5f + 0.45f * panelWidth;
     const float barWidth = 0.3f * panelWidth;
-    m_bar = ui::addPassive<OrderBar>(this, ui::fromRight(right, kY, barWidth, kHeight), 0.4f);
+    m_bar = ProgressBar::create(ui::fromRight(right, kY, barWidth, kHeight), this);
     ui::label(this, tr("remain"), 0.04f, ui::fromRight(right - barWidth - 0.01f, kY, 0.2f * panelWidth, kHeight),
               {.align = HAlign::Right});
 }
 
 void SpeedUpPopupLayer::showTime() {
     const Span span = spanOf(m_order, m_shopGroupType);
-    m_bar->show(span.elapsed, span.duration, Utils::Num2String(span.remaining, YkNumberToStringMode::HourMinuteSecond));
+    showProgress(m_bar, span.elapsed, span.duration, Utils::Num2String(span.remaining, YkNumberToStringMode::HourMinuteSecond));
 }
 
 void SpeedUpPopupLayer::updateByData() {

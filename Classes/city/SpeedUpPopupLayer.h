@@ -3,8 +3,8 @@
 #include "data/items/ShopGroupType.h"
 #include "shell/ValdrunePopupLayer.h"
 
-class OrderBar;
 class PendingOrder;
+class ProgressBar;
 
 /// Shortens a timed order, or the present leg of a march, with items that the player owns or buys on the spot.
 class SpeedUpPopupLayer final : public ValdrunePopupLayer {
@@ -29,5 +29,5 @@ private:
     /// Whether the order is one of the player's own records, which a re-login replaces.
     bool m_isOwnRecord;
     ShopGroupType m_shopGroupType;
-    OrderBar* m_bar = nullptr;
+    ProgressBar* m_bar = nullptr;
 };

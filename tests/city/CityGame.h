@@ -1,0 +1,15 @@
+#pragma once
+/// What the tests of the city do again and again.
+
+#include "data/city/BuildingId.h"
+#include "support/Game.h"
+
+class BuildingSprite;
+
+BuildingSprite* findBuilding(const Game& game, BuildingId id);
+/// Scrolls the city to the building, built or not, and taps it.
+void tapBuilding(Game& game, BuildingId id);
+
+inline void setBuilding(StandIn& server, BuildingId id, int level) {
+    server.setBuilding(static_cast<int>(id), level);
+}
