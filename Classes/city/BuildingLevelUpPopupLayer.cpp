@@ -43,7 +43,8 @@ BuildingLevelUpPopupLayer::Subject BuildingLevelUpPopupLayer::findSubject() cons
         const auto& levels = definition->getLevelArray();
         return {definition->getName(), level, Utils::entryNumbered(levels, level), Utils::elementOrZero(levels, level)};
     };
-    if (m_mode == Mode::Research) return describe(ResearchCache::getInstance()->getResearch(m_id), ownResearchLevel(m_id));
+    if (m_mode == Mode::Research)
+        return describe(ResearchCache::getInstance()->getResearch(m_id), ownResearchLevel(m_id));
     const auto id = static_cast<BuildingId>(m_id);
     return describe(BuildingCache::getInstance()->getBuilding(id), ownBuildingLevel(id));
 }
@@ -80,7 +81,8 @@ void BuildingLevelUpPopupLayer::addRequirements(const UpgradeLevel& next) {
     bool startsRow = true;
     for (const Cost* cost : next.getCostArray()) {
         if (startsRow) top -= kCostHeight;
-        const Rect bounds = ui::fromLeft(startsRow ? m_textLeft : 0.5f, top + kCostHeight / 2, columnWidth, kCostHeight);
+        const Rect bounds =
+            ui::fromLeft(startsRow ? m_textLeft : 0.5f, top + kCostHeight / 2, columnWidth, kCostHeight);
         CostSprite::create(cost->getFinalStatus(), cost->getFinalAmount(), HAlign::Left, PlusMode::WhenShort, bounds,
                            getPriority(), this)
             ->setTextColor(ui::kBrown);
@@ -124,8 +126,9 @@ void BuildingLevelUpPopupLayer::addBottomRow(const UpgradeLevel& next, bool isFi
     city::addButton(this, verb, {1 - left - buttonWidth / 2, kY}, kHeight, [this] { buildTouchCallback(); });
 
     const float room = m_innerWidth - buttonWidth - 0.01f;
-    const std::string time = ui::captioned(isBuilding ? "build_time" : "research_time",
-                                        Utils::Num2String(next.getDuration(), YkNumberToStringMode::HourMinuteSecond));
+    const std::string time =
+        ui::captioned(isBuilding ? "build_time" : "research_time",
+                      Utils::Num2String(next.getDuration(), YkNumberToStringMode::HourMinuteSecond));
     ui::label(this, time, 0.04f, ui::fromRight(left + room, kY, 0.58f * room, 0.07f),
               {.color = ui::kBrown, .align = HAlign::Right});
     ui::label(this, tr("earn_score", next.getDuration() / kMillisPerScorePoint), 0.04f,

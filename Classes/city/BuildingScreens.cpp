@@ -3,13 +3,13 @@
 #include "city/BuildingLevelUpPopupLayer.h"
 #include "city/BuildingSprite.h"
 #include "city/CityUi.h"
-#include "data/progress/FeatureUnlock.h"
 #include "city/MyCityMainLayer.h"
 #include "city/MyCityResourcePopupLayer.h"
 #include "city/MyCityStorageHousePopupLayer.h"
 #include "city/MyCityStrongholdPopupLayer.h"
 #include "city/SpeedUpPopupLayer.h"
 #include "data/city/Building.h"
+#include "data/progress/FeatureUnlock.h"
 #include "protocol/building/ProtocolBuildingQueryStronghold.h"
 #include "protocol/prisoners/ProtocolPrisonerQuery.h"
 #include "protocol/wonder/ProtocolBuildingQueryWonder.h"
@@ -55,8 +55,7 @@ ValdrunePopupLayer* createBuildingPopup(BuildingId id) {
 Ref<YkProtocol> createBuildingQuery(BuildingId id) {
     if (id == BuildingId::Stronghold) return makeRef<ProtocolBuildingQueryStronghold>();
     if (id == BuildingId::Prison) return makeRef<ProtocolPrisonerQuery>();
-    if (id == BuildingId::Wonder && requireFeature(Feature::Wonder))
-        return makeRef<ProtocolBuildingQueryWonder>(false);
+    if (id == BuildingId::Wonder && requireFeature(Feature::Wonder)) return makeRef<ProtocolBuildingQueryWonder>(false);
     return {};
 }
 

@@ -94,7 +94,8 @@ void BuildingSprite::addPlateAndHammer(Look& look, float plateY, float hammerY) 
 
     const SpriteFrame* frame = SpriteFrameCache::shared().require("construction_0.png");
     const float hammerHeight = frame ? frame->getOriginalSize().height * 1.2f / m_pixels.height : 0;
-    look.hammer = addFrame(this, "construction_0.png", {0.5f + bounds.width / 4, hammerY - hammerHeight / 3}, hammerHeight);
+    look.hammer =
+        addFrame(this, "construction_0.png", {0.5f + bounds.width / 4, hammerY - hammerHeight / 3}, hammerHeight);
     look.hammer->setZOrder(kSignsZOrder);
     look.hammer->setVisible(false);
 }

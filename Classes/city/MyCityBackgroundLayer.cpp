@@ -38,7 +38,8 @@ Action* walk(const Troop& troop, float distance) {
     const int cycles = frames > 0 ? static_cast<int>(seconds / kSecondsPerFrame) / frames : 0;
     Action* move = act::moveBy(seconds, {distance, 0});
     if (cycles == 0) return move;
-    return act::parallel({move, act::repeat(Utils::createAnimate(troop.getAnimation(), frames, kSecondsPerFrame), cycles)});
+    return act::parallel(
+        {move, act::repeat(Utils::createAnimate(troop.getAnimation(), frames, kSecondsPerFrame), cycles)});
 }
 
 std::vector<Troop*> troopsUnlockedBy(const PendingOrder* completed) {
@@ -99,14 +100,15 @@ YkSprite* MyCityBackgroundContainer::addSoldier(Troop* troop, float x, float hei
 void MyCityBackgroundContainer::soldierMoveEnd(Node* soldier) {
     const float distance =
         chooseStroll(soldier->getPositionX(), soldier->getBoundingBox().width, getContentSize().width);
-    soldier->runAction(act::sequence({act::flipX(distance > 0), walk(*troopOf(soldier), distance),
-                                      act::delay(3 * randomFraction()),
-                                      act::call([this](Node* walker) { soldierMoveEnd(walker); })}));
+    soldier->runAction(
+        act::sequence({act::flipX(distance > 0), walk(*troopOf(soldier), distance), act::delay(3 * randomFraction()),
+                       act::call([this](Node* walker) { soldierMoveEnd(walker); })}));
 }
 
 void MyCityBackgroundContainer::refreshSoldier(Troop* troop) {
     for (YkSprite*& soldier : m_soldiers) {
-        if (troopOf(soldier)->getType() != troop->getType() || troopOf(soldier)->getTier() >= troop->getTier()) continue;
+        if (troopOf(soldier)->getType() != troop->getType() || troopOf(soldier)->getTier() >= troop->getTier())
+            continue;
         YkSprite* promoted = addSoldier(troop, soldier->getPositionX() / getContentSize().width, 0.1f);
         city::setAnimating(promoted, soldier->isVisible());
         addPuff(soldier);

@@ -2,8 +2,8 @@
 
 #include "city/CityResourceBar.h"
 #include "city/CityUi.h"
-#include "data/progress/FeatureUnlock.h"
 #include "city/NewsPopupLayer.h"
+#include "data/progress/FeatureUnlock.h"
 #include "engine/scene/Actions.h"
 #include "protocol/gems/ProtocolGemShopQuery.h"
 #include "protocol/map/ProtocolMapQuery.h"

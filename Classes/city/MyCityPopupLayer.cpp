@@ -35,7 +35,8 @@ YkLabelTTF* MyCityPopupLayer::addValueRow(float panelWidth, float y, const char*
     constexpr float kFontSize = 0.042f;
     constexpr float kHeight = 0.084f;
     const float keyRight = 0.5f - 0.15f * panelWidth;
-    ui::label(this, tr(key), kFontSize, ui::fromRight(keyRight, y, 0.3f * panelWidth, kHeight), {.align = HAlign::Right});
+    ui::label(this, tr(key), kFontSize, ui::fromRight(keyRight, y, 0.3f * panelWidth, kHeight),
+              {.align = HAlign::Right});
     const Rect value = ui::fromLeft(keyRight + 0.02f * panelWidth, y, 0.55f * panelWidth, kHeight);
     return city::addIconText(this, icon, kFontSize, value, colors::kWhite);
 }

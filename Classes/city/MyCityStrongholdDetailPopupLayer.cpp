@@ -17,24 +17,29 @@ Breakdown breakdownOf(int status) {
     using namespace Status;
     switch (status) {
     case Food:
-        return {"food", "food.hlp",
+        return {"food",
+                "food.hlp",
                 {FoodIncome, FoodUpkeep, FoodOwned, FoodCapacity, FoodWorkerProduction, FoodVipBonus, FoodHeroBonus,
                  FoodItemBonus, FoodResearchBonus, FoodPrestigeBonus, FoodTitleBonus}};
     case Silver:
-        return {"silver", "silver.hlp",
+        return {"silver",
+                "silver.hlp",
                 {SilverIncome, SilverWorkerProduction, SilverOwned, SilverCapacity, SilverVipBonus, SilverHeroBonus,
                  SilverItemBonus, SilverResearchBonus, SilverTitleBonus}};
     case Ore:
-        return {"ore", "ore.hlp",
+        return {"ore",
+                "ore.hlp",
                 {OreIncome, OreWorkerProduction, OreOwned, OreCapacity, OreVipBonus, OreHeroBonus, OreItemBonus,
                  OreResearchBonus, OreTitleBonus}};
     case Militia:
-        return {"militia", "militia.hlp",
+        return {"militia",
+                "militia.hlp",
                 {MilitiaIncome, MilitiaWorkerProduction, MilitiaOwned, MilitiaCapacity, MilitiaVipBonus,
                  MilitiaHeroBonus, MilitiaItemBonus, MilitiaResearchBonus, MilitiaPrestigeBonus, MilitiaTitleBonus}};
     default:
         // The blanks start the combat bonuses on a row of their own, each attack beside its defence.
-        return {"troop", "troop_size.hlp",
+        return {"troop",
+                "troop_size.hlp",
                 {TotalTroop,  FinalTroopSize, TotalTroopLoad,  TotalTrap,     TrapCapacity,  StationedTroop,
                  Wounded,     TotalDispatch,  TroopMarchCount, kBlank,        kBlank,        kBlank,
                  MageAttack,  MageDefence,    RangedAttack,    RangedDefence, WarriorAttack, WarriorDefence,
@@ -96,7 +101,8 @@ void MyCityStrongholdDetailPopupLayer::initAsSubLayer() {
     const float width = ui::titledPanel(this, tr(breakdown.titleKey), 0.7f);
 
     const Rect bounds(0.5f, 0.4505f, 0.8f * width, 0.72f);
-    m_container = makeTemporary<MyCityStrongholdDetailContainer>(breakdown.cells, Utils::Bounds2Rect(bounds, this).size());
+    m_container =
+        makeTemporary<MyCityStrongholdDetailContainer>(breakdown.cells, Utils::Bounds2Rect(bounds, this).size());
     ui::scrollView(this, bounds, m_container);
     updateByData();
 }

@@ -40,8 +40,7 @@ std::string headlineOf(const Summary& summary) {
 }
 
 std::string secondLineOf(const Summary& summary) {
-    if (summary.status == Status::TroopSize)
-        return ui::captioned("troop_load", amountOf(Status::TotalTroopLoad));
+    if (summary.status == Status::TroopSize) return ui::captioned("troop_load", amountOf(Status::TotalTroopLoad));
     return formatText("%s:%s/%s", tr("own"), amountOf(summary.status), amountOf(summary.capacity));
 }
 

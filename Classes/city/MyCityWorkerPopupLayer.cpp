@@ -65,8 +65,9 @@ void MyCityWorkerPopupLayer::addKindRows(float width) {
         const Color color = &kind == &m_kind ? ui::kMoss : ui::kBrown;
         const Rect count = ui::fromLeft(0.5f - 0.47f * width, y, 0.42f * width, kRowHeight);
         const Rect production = ui::fromRight(0.5f + 0.48f * width, y, 0.52f * width, kRowHeight);
-        m_rows.push_back({&kind, city::addIconText(this, kind.icon, kFontSize, count, color),
-                          city::addIconText(this, Player::status2ImageName(kind.product), kFontSize, production, color)});
+        m_rows.push_back(
+            {&kind, city::addIconText(this, kind.icon, kFontSize, count, color),
+             city::addIconText(this, Player::status2ImageName(kind.product), kFontSize, production, color)});
         y -= 0.105f;
     }
 }
@@ -103,8 +104,7 @@ void MyCityWorkerPopupLayer::sliderChangeCallback() {
         production->setString(formatText("%s:+%s/h", tr("production"), Utils::Num2String(kind->getProduction(extra))));
     }
     m_added->setString(ui::captioned("add", chosen));
-    m_available->setString(
-        ui::captioned("available_worker", int64_t{ownPlayer()->getWorkerAvailable()} - chosen));
+    m_available->setString(ui::captioned("available_worker", int64_t{ownPlayer()->getWorkerAvailable()} - chosen));
 }
 
 void MyCityWorkerPopupLayer::showCoolDown() {

@@ -85,8 +85,9 @@ void NewsPopupLayer::addHideToggle(float left, float panelWidth) {
     constexpr float kY = 0.1265f;
     constexpr float kHeight = 0.072f;
     const float width = ui::widthOf(this, "button_off.png", kHeight);
-    auto* toggle = YkMenuItemToggle::create(ui::fromLeft(left, kY, width, kHeight), this,
-                                            [] { setHiddenToday(!isHiddenToday()); }, {"button_off.png", "button_on.png"});
+    auto* toggle =
+        YkMenuItemToggle::create(ui::fromLeft(left, kY, width, kHeight), this, [] { setHiddenToday(!isHiddenToday()); },
+                                 {"button_off.png", "button_on.png"});
     toggle->setSelectedIndex(isHiddenToday() ? 1 : 0);
     Utils::createMenu(this, getPriority(), {toggle});
 

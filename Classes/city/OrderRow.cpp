@@ -92,7 +92,8 @@ void OrderRow::updateByData() {
     m_cancel->setVisible(order);
     if (m_idleText) m_idleText->setVisible(!order);
     if (!order) return;
-    showProgress(m_bar, order->getTimeElapsed(), order->getDuration(), m_idleText ? order->getFullText() : order->getTimeText());
+    showProgress(m_bar, order->getTimeElapsed(), order->getDuration(),
+                 m_idleText ? order->getFullText() : order->getTimeText());
 }
 
 void OrderRow::cancelTouchCallback() {

@@ -101,7 +101,8 @@ PendingOrderHelpPopupLayer::PendingOrderHelpPopupLayer(std::vector<Ref<PendingOr
 void PendingOrderHelpPopupLayer::initAsSubLayer() {
     ValdrunePopupLayer::initAsSubLayer();
     const float width = ui::titledPanel(this, tr("alliance_help"), 0.7f);
-    m_tabs.addColumn(this, width, {tr("self"), tr("ally")}, [this](int tab) { tabTouchCallback(tab); }, 0.14675f);
+    m_tabs.addColumn(
+        this, width, {tr("self"), tr("ally")}, [this](int tab) { tabTouchCallback(tab); }, 0.14675f);
     m_tabs.select(kAlliesTab);
 
     m_table = PendingOrderHelpTableView::create(this, {0.5f, 0.50675f, 0.9f * width, 0.6075f}, {.rowsInView = 3.3f});

@@ -70,7 +70,8 @@ void SpeedUpPopupLayer::addTimeRow(float panelWidth) {
 
 void SpeedUpPopupLayer::showTime() {
     const Span span = spanOf(m_order, m_shopGroupType);
-    showProgress(m_bar, span.elapsed, span.duration, Utils::Num2String(span.remaining, YkNumberToStringMode::HourMinuteSecond));
+    showProgress(m_bar, span.elapsed, span.duration,
+                 Utils::Num2String(span.remaining, YkNumberToStringMode::HourMinuteSecond));
 }
 
 void SpeedUpPopupLayer::updateByData() {

@@ -2,6 +2,8 @@
 
 #include "data/Arithmetic.h"
 #include "data/city/Building.h"
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "protocol/Blocks.h"
 
 const std::array<WorkerKind, 4>& WorkerKind::all() {

@@ -145,7 +145,8 @@ void SceneHud::foldOrderList() {
 
 void SceneHud::slideOrderButton(float left, std::function<void()> onArrival) {
     const float width = m_orderButton->getBoundingBox().width;
-    m_orderButton->runAction(act::sequence({slideTo(m_orderButton, left + width / 2), act::call(std::move(onArrival))}));
+    m_orderButton->runAction(
+        act::sequence({slideTo(m_orderButton, left + width / 2), act::call(std::move(onArrival))}));
     m_orderBadge->runAction(slideTo(m_orderBadge, left + 0.75f * width));
 }
 

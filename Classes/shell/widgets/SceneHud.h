@@ -9,7 +9,8 @@ class OrderListPanel;
 /// What the HUDs of the city and the world map have in common: the bars at the foot, the shortcuts to boosts, timed
 /// orders, alliance help and armies, and the order list that slides in when something starts.
 ///
-/// A subclass is made with `ui::add<Hud>({scene, SceneHud::kPriority}, ui::kFull)` and calls both `add` steps in `init`.
+/// A subclass is made with `ui::add<Hud>({scene, SceneHud::kPriority}, ui::kFull)` and calls both `add` steps in
+/// `init`.
 class SceneHud : public YkNode {
 public:
     static constexpr int kPriority = -1;
