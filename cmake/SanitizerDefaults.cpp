@@ -11,6 +11,11 @@ EXPORTED const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
 
+/// The leak check misreads this C library's thread-local blocks now and then, and crashes on them.
+EXPORTED const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 EXPORTED const char* __ubsan_default_options() {
     return "print_stacktrace=1";
 }
