@@ -9,6 +9,7 @@ namespace standin {
 using Millis = std::int64_t;
 using Amount = std::int64_t;
 using PlayerId = std::int64_t;
+using AllianceId = std::int64_t;
 
 constexpr int kNone = -1;
 constexpr Millis kSecond = 1000;

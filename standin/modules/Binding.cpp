@@ -77,9 +77,10 @@ void setNotifications(Call& call, Player& player, const std::string& switches) {
     player.account.notifySwitches = switches;
 }
 
-void claimShareReward(Call& call, Player& player, int /*count*/, int /*mailId*/) {
+void claimShareReward(Call& call, Player& player, int /*count*/, int mailId) {
     if (has(player, status::ShareRewards, tables::game().number("share_reward_claim_max")))
         return call.fail(Reason::Limit);
+    for (Mail& mail : player.mails) mail.shared = mail.shared || mail.id == mailId;
     add(player, status::ShareRewards, 1);
     call.out.i32(amountOf(player, status::ShareRewards));
     Notices(player).add(status::Gold, kGoldForSharing).push();

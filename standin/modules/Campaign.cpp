@@ -14,7 +14,6 @@
 namespace standin {
 namespace {
 
-constexpr int kTopRank = 3;
 constexpr int kChests = 3;
 constexpr std::size_t kMostSources = 8;
 
@@ -120,10 +119,6 @@ void report(Call& call, Player& player, const RunReport& report) {
     writeHeroProgress(call.out, player);
 }
 
-void reportTail(Call& call, Player& player) {
-    if (call.failedWith(Reason::AlreadyDone)) writeStaleReport(call.out, player);
-}
-
 void autoRun(Call& call, Player& player, int levelId) {
     const Element* level = tables::level(levelId);
     if (!level || rankOf(player, levelId) < kTopRank) return call.fail(Reason::NoRight);
@@ -204,7 +199,7 @@ void installCampaign() {
     handle(40453, queryDropLevels);
     handle(40454, resetLevel);
     handle(40455, attack, attackTail);
-    handle(40456, report, reportTail);
+    handle(40456, report, staleReportTail);
     handle(40457, autoRun, autoRunTail);
     handle(40458, claimChest);
 

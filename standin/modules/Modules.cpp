@@ -22,6 +22,19 @@ void installModules() {
     installCampaign();
     installQuests();
     installEvents();
+    installChat();
+    installContacts();
+    installMail();
+    installAlliances();
+    installAllianceGifts();
+    installMap();
+    installMarches();
+    installAttacks();
+    installLairs();
+    installArmies();
+    installRallies();
+    installWonder();
+    installKingdom();
 }
 
 } // namespace standin

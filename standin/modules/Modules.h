@@ -24,6 +24,19 @@ void installGems();
 void installCampaign();
 void installQuests();
 void installEvents();
+void installChat();
+void installContacts();
+void installMail();
+void installAlliances();
+void installAllianceGifts();
+void installMap();
+void installMarches();
+void installAttacks();
+void installLairs();
+void installArmies();
+void installRallies();
+void installWonder();
+void installKingdom();
 
 /// All of the above. Hooks are called in this order.
 void installModules();

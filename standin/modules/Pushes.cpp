@@ -2,6 +2,8 @@
 
 #include "standin/core/Clock.h"
 #include "standin/core/Control.h"
+#include "standin/modules/Chat.h"
+#include "standin/modules/Kingdom.h"
 #include "standin/modules/Modules.h"
 #include "standin/modules/Prison.h"
 #include "standin/modules/Progress.h"
@@ -12,8 +14,6 @@
 
 namespace standin {
 namespace {
-
-constexpr int kAttackPurpose = 2;
 
 Player& stranger() {
     return rivalNamed("Mordred", 6);
@@ -35,10 +35,6 @@ int firstIdIn(const Element& table, std::string_view name, std::string_view type
 /// Changes the player as the example says, so that both sides stay in step. False when the id has no example.
 bool writeExample(Writer& out, Player& player, Push id) {
     switch (id) {
-    case Push::Chat:
-        writeContact(out.flag(false), stranger());
-        out.str("Well met!");
-        break;
     case Push::Notices: Notices(player).add(status::Gold, 10).write(out); break;
     case Push::OrderForHelp: writeHelpRequest(out, stranger(), someOrder(stranger())); break;
     case Push::OrderHelp:
@@ -47,12 +43,6 @@ bool writeExample(Writer& out, Player& player, Push id) {
         break;
     case Push::OrderChange: writeOrder(out, player, someOrder(player)); break;
     case Push::TroopData: writeTroops(out, player); break;
-    case Push::Attack:
-        player.underAttack = true;
-        out.flag(false).str(stranger().nickname).i32(kAttackPurpose);
-        out.i32(status::Armies).i32(amountOf(player, status::Armies) + 1).flag(true);
-        break;
-    case Push::LairStatus: out.i32(kNone).i32(amountOf(player, status::LairArmies)).flag(true); break;
     case Push::WonderTitle:
         player.wonderTitle = firstIdIn(tables::file("wonder_params.xml"), "wonder_title");
         out.i32(player.wonderTitle).flag(true);
@@ -79,6 +69,9 @@ bool writeExample(Writer& out, Player& player, Push id) {
 
 void pushExample(Command& command, Player& player, Push id) {
     if (id == Push::OrderComplete) return completeOrder(player, someOrder(player));
+    if (id == Push::Chat) return say(stranger(), roomOf(player, false), "Well met!");
+    if (id == Push::Attack) return raid(stranger(), player, kHour);
+    if (id == Push::LairStatus) return waitAtLair(player);
     if (id == Push::HeroCaptured) return captureHero(stranger(), player, now());
     if (id == Push::HeroBack || id == Push::HeroReleased || id == Push::HeroExecuted) {
         if (!player.hero.captured()) player.hero.captor = stranger().id;

@@ -8,6 +8,7 @@
 #include "standin/state/State.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace standin {
 namespace {
@@ -75,6 +76,10 @@ bool spend(Player& player, int code, Amount amount) {
 
 void setAndPush(Player& player, int code, Amount amount) {
     if (const Amount delta = amount - amountOf(player, code)) Notices(player).add(code, delta).push();
+}
+
+void setBadge(Player& player, int code, Amount count) {
+    if (std::exchange(player.badges[code], count) != count) setAndPush(player, code, count);
 }
 
 int gearSlot(const Element& gear) {

@@ -31,6 +31,8 @@ void add(Player& player, int code, Amount delta);
 bool spend(Player& player, int code, Amount amount);
 /// Sets an amount and, when that changed it, pushes it. For badges and whatever else no reply carries.
 void setAndPush(Player& player, int code, Amount amount);
+/// For a badge that is counted afresh after every change: pushes a new count, and leaves what a test set until then.
+void setBadge(Player& player, int code, Amount count);
 
 /// Which of the hero's six slots a gear of the table goes into.
 int gearSlot(const Element& gear);

@@ -36,6 +36,9 @@ struct Hooks {
     Signal<Player&> developed;
     /// After every request, alarm and command, for each signed-in player.
     Signal<Player&> changed;
+    /// After the player has entered an alliance, and after leaving one for any reason.
+    Signal<Player&> joinedAlliance;
+    Signal<Player&> leftAlliance;
     /// See recordDeed().
     Signal<Player&, const std::string&, Amount> deed;
 
@@ -48,7 +51,7 @@ struct Hooks {
     std::function<void(Writer&, const Player&, bool alliance)> writeLastChat;
     /// How many troops allies keep in the player's city.
     std::function<Amount(const Player&)> stationedTroops;
-    /// Whether a city may be put on a cell that holds no other city.
+    /// Whether a city may be put on a cell.
     std::function<bool(int row, int column)> isVacant;
     /// Puts a treasure on the map and writes its row, its column and the time until it shows.
     std::function<void(Writer&, Player&, const Element& map)> buryTreasure;

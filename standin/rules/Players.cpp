@@ -139,15 +139,11 @@ Player* settled(Player& player) {
 /// Cities settle around one spot, so that everybody has neighbours.
 void placeCity(Player& player) {
     const int size = std::max(1, tables::game().integer("world_map_size"));
-    const auto isVacant = [&](int row, int column) {
-        for (const auto& [id, other] : state().players)
-            if (id != player.id && other.row == row && other.column == column) return false;
-        return !hooks().isVacant || hooks().isVacant(row, column);
-    };
-    for (int reach = 2; reach < 2 * size; ++reach) {
-        player.row = std::clamp(size / 2 + 5 + roll(2 * reach + 1) - reach, 0, size - 1);
-        player.column = std::clamp(size / 2 + 5 + roll(2 * reach + 1) - reach, 0, size - 1);
-        if (isVacant(player.row, player.column)) return;
+    player.row = player.column = kNone;
+    for (int reach = 2; reach < 2 * size && player.row == kNone; ++reach) {
+        const int row = std::clamp(size / 2 + 5 + roll(2 * reach + 1) - reach, 0, size - 1);
+        const int column = std::clamp(size / 2 + 5 + roll(2 * reach + 1) - reach, 0, size - 1);
+        if (hooks().isVacant(row, column)) player.moveTo({row, column});
     }
 }
 

@@ -21,7 +21,7 @@ void writeStatus(Writer& out, const Player& player, int code) {
     case GoldDust:
     case GlobalEventProgress:
     case Loyalty:
-    case AllianceId: out.i64(amount); break;
+    case status::AllianceId: out.i64(amount); break;
     case Gold:
     case GearEssence:
     case RuneEssence:

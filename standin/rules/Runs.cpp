@@ -158,17 +158,6 @@ void writeFloors(Writer& out, const Stage& stage, Amount morale) {
     }
 }
 
-Amount moraleOf(const Player& player, const TroopCounts& troops) {
-    Amount power = 0;
-    for (const auto& [id, amount] : troops)
-        if (const Element* troop = tables::troop(id))
-            power +=
-                troop->number("attack") * troop->number("health") * (troop->number("defence") + 100) / 1000 * amount;
-    const Amount bonus =
-        effect(player, "troop_attack") + effect(player, "troop_defence") + effect(player, "troop_health");
-    return std::max<Amount>(1, withBonus(power, bonus));
-}
-
 void writeRunes(Writer& out, const Player& player) {
     std::vector<int> runes;
     for (const Gear& gear : player.gears)
@@ -218,7 +207,7 @@ Run planRun(const Element& level) {
 }
 
 void writeRun(Writer& out, const Player& player, const Run& run, const TroopCounts& troops) {
-    const Amount morale = moraleOf(player, troops);
+    const Amount morale = strengthOf(player, troops);
     out.i32(kAttackFlagBonus).i32(kCrystalDiscount).i32(kCrystalEnemyBonus).i32(kMoralePickup).i32(kManaPickup);
     out.i32(kScrollCost).i32(kDieThreshold).i64(morale).i64(0).i32(kStartingMana);
     writeRunes(out, player);
@@ -239,10 +228,11 @@ Amount settleRun(Player& player, const Run& run, const RunReport& report, Notice
     return exp;
 }
 
-void writeStaleReport(Writer& out, const Player& player) {
-    writeInventory(out, player);
-    writePairs(out, player.crafts);
-    writeHeroProgress(out, player);
+void staleReportTail(Call& call, Player& player) {
+    if (!call.failedWith(Reason::AlreadyDone)) return;
+    writeInventory(call.out, player);
+    writePairs(call.out, player.crafts);
+    writeHeroProgress(call.out, player);
 }
 
 void setNextFloors(Floors floors) {

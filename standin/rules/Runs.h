@@ -2,10 +2,13 @@
 /// Level runs, for campaign levels and lairs alike. The client plays the floors alone; the stand-in lays them out and
 /// believes a report only as far as they allow.
 
+#include "standin/core/Server.h"
 #include "standin/rules/Goods.h"
 #include "standin/rules/Troops.h"
 
 namespace standin {
+
+constexpr int kTopRank = 3;
 
 struct RunReport {
     int score = 0; ///< The percentage of the enemies defeated.
@@ -27,7 +30,7 @@ inline RunReport perfectReport(const Run& run) {
 /// Gives what the report may claim, noting the drops in `notices`, and returns the experience gained.
 Amount settleRun(Player& player, const Run& run, const RunReport& report, Notices& notices);
 /// The tail of Reason::AlreadyDone after a report: inventory, crafts and hero progress.
-void writeStaleReport(Writer& out, const Player& player);
+void staleReportTail(Call& call, Player& player);
 
 /// Other floors than its own for the next run that is written.
 enum class Floors { Usual, Deadly, Showcase };

@@ -1,6 +1,7 @@
 #include "standin/rules/Troops.h"
 
 #include "standin/core/Server.h"
+#include "standin/rules/Players.h"
 
 #include <algorithm>
 
@@ -43,8 +44,26 @@ Amount totalOf(const TroopCounts& troops) {
     return total;
 }
 
+Amount strengthOf(const Player& leader, const TroopCounts& troops) {
+    Amount power = 0;
+    for (const auto& [id, amount] : troops)
+        if (const Element* troop = tables::troop(id))
+            power +=
+                troop->number("attack") * troop->number("health") * (troop->number("defence") + 100) / 1000 * amount;
+    const Amount bonus =
+        effect(leader, "troop_attack") + effect(leader, "troop_defence") + effect(leader, "troop_health");
+    return std::max<Amount>(1, withBonus(power, bonus));
+}
+
 bool hasTroops(const Player& player, const TroopCounts& troops) {
     return firstMissing(player, troops) == troops.end();
+}
+
+void dispatch(Player& player, const TroopCounts& troops) {
+    for (const auto& [id, amount] : troops) {
+        player.troops[id].amount -= amount;
+        player.troops[id].dispatched += amount;
+    }
 }
 
 void writeTroop(Writer& out, const Player& player, int troopId) {

@@ -7,8 +7,7 @@
 
 namespace standin {
 
-/// Amounts by troop id. A request's entries for the same troop are added up.
-using TroopCounts = std::map<int, int>;
+/// A request's entries for the same troop are added up.
 void read(Reader& in, TroopCounts& troops);
 
 inline bool isTrap(const Element& troop) {
@@ -17,8 +16,12 @@ inline bool isTrap(const Element& troop) {
 bool isUnlocked(const Player& player, const Element& troop);
 
 Amount totalOf(const TroopCounts& troops);
+/// What they are worth in a fight under that leader.
+Amount strengthOf(const Player& leader, const TroopCounts& troops);
 /// Whether all of these are at home and able to march, which traps are not.
 bool hasTroops(const Player& player, const TroopCounts& troops);
+/// Counts them as away from home.
+void dispatch(Player& player, const TroopCounts& troops);
 
 void writeTroop(Writer& out, const Player& player, int troopId);
 /// A record for every troop of the table, held or not.

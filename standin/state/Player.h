@@ -1,8 +1,8 @@
 #pragma once
 /// Everything that is known about one player, whether a person or a scripted rival.
 
-#include "standin/core/Codes.h"
-#include "standin/state/Fields.h"
+#include "standin/state/Social.h"
+#include "standin/state/World.h"
 
 #include <map>
 #include <optional>
@@ -10,15 +10,6 @@
 #include <vector>
 
 namespace standin {
-
-struct Reward {
-    enum class Kind { Resource = 1, Item, Craft, Gear } kind = Kind::Resource;
-    int id = kNone;    ///< A status code, or the id of an item, a craft or a gear.
-    Amount amount = 0; ///< For a gear, its quality.
-    int rune = kNone;
-    SAVED_FIELDS(kind, id, amount, rune)
-};
-using Rewards = std::vector<Reward>;
 
 struct Account {
     int serverId = kNone; ///< kNone for a rival.
@@ -69,7 +60,8 @@ struct Order {
     Millis duration = 0;
     bool askedForHelp = false;
     std::vector<PlayerId> helpers{};
-    SAVED_FIELDS(id, type, target, amount, end, duration, askedForHelp, helpers)
+    std::optional<March> march{};
+    SAVED_FIELDS(id, type, target, amount, end, duration, askedForHelp, helpers, march)
 };
 
 struct TimedEffect {
@@ -123,14 +115,6 @@ struct Casino {
     int collections = 0;
     Rewards specialRewards;
     SAVED_FIELDS(hand, lastStakeIndex, winStreak, chipsSince, collections, specialRewards)
-};
-
-/// A level run that has been handed out and not yet reported: the most that its report can claim.
-struct Run {
-    int levelId = kNone;
-    Amount exp = 0;
-    Rewards drops;
-    SAVED_FIELDS(levelId, exp, drops)
 };
 
 struct CampaignProgress {
@@ -194,22 +178,37 @@ struct Player {
     std::map<int, int> questsClaimed; ///< By quest group type.
     EventProgress events;
 
-    std::int64_t allianceId = kNone;
+    AllianceId allianceId = kNone;
+    Amount loyaltyEarned = 0;
     int wonderTitle = kNone;
+    std::vector<PlayerId> friends;
     std::vector<PlayerId> blocked;
+    int chatChannel = kNone;
+    std::vector<Mail> mails; ///< Newest first.
+
+    std::vector<Bookmark> bookmarks;
+    std::vector<Station> stations;
+    std::map<PlayerId, Millis> nextAttackAt;
     bool underAttack = false;
+    int lairLevelMastered = 0;
+    std::map<int, Amount> badges; ///< By status code: what was last counted. See setBadge().
 
     SAVED_FIELDS(id, account, nickname, country, row, column, nicknameChanges, portraitChanges, religion, lastLogin,
                  loginDays, dailyRewardDay, amounts, fractions, settledAt, energySince, staminaSince, goldCharged,
                  booksRead, purchasesToday, packsBought, effects, deeds, buildings, researches, workers, workerResetAt,
                  troops, healAt, orders, hero, gears, crafts, merchant, casino, campaign, questsClaimed, events,
-                 allianceId, wonderTitle, blocked, underAttack)
+                 allianceId, loyaltyEarned, wonderTitle, friends, blocked, chatChannel, mails, bookmarks, stations, nextAttackAt, underAttack, lairLevelMastered, badges)
 
     /// The quest and event status that the client last heard, so that only a change is pushed.
     std::string toldQuestStatus;
     std::string toldEventStatus;
 
     bool isRival() const { return account.serverId == kNone; }
+    Cell city() const { return {row, column}; }
+    void moveTo(Cell cell) {
+        row = cell.row;
+        column = cell.column;
+    }
 };
 
 /// The entry of a map without creating it.

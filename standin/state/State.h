@@ -19,7 +19,12 @@ struct State {
     int lastId = 1000;
     std::map<PlayerId, Player> players;
     std::vector<std::string> receipts;
-    SAVED_FIELDS(time, alarms, lastId, players, receipts)
+    std::map<AllianceId, Alliance> alliances;
+    std::map<std::string, std::vector<ChatLine>> chat; ///< By room, oldest first.
+    std::uint32_t mapSeed = 0;
+    std::map<int, Site> sites; ///< Where the map differs from what its seed makes.
+    Wonder wonder;
+    SAVED_FIELDS(time, alarms, lastId, players, receipts, alliances, chat, mapSeed, sites, wonder)
 };
 
 inline State& state() {

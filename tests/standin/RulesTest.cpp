@@ -81,14 +81,15 @@ TEST_F(StandInRules, OrdersAreSpedUpHelpedAndCancelled) {
     const int64_t upgrade = newestOrder();
     fails(Request(40504).i32({upgrade, -1}), 20014, "O");
     fails(Request(40504).i32({upgrade, 1200}), 20010);
+    m_server.run("alliance none");
     fails(Request(40508).i32(upgrade), 20025);
-    for (const char* prefix : {"", "as Osric "}) m_server.run(prefix + std::string("set allianceId 77"));
+    m_server.run("alliance member");
     succeeds(Request(40508).i32(upgrade), "");
     advance(20s);
     EXPECT_THAT(readPushes(), Contains(51004));
     for (const int own : {0, 1}) succeeds(Request(40510).i32(own), "[H]");
     succeeds(Request(40509).i64(-1).i32(-1), "SSR");
-    EXPECT_EQ(m_server.amount(Status::AllianceLoyalty), 10);
+    EXPECT_EQ(m_server.amount(Status::AllianceLoyalty), 1020);
     succeeds(Request(40504).i32({upgrade, 1102}), "IPSO");
     EXPECT_EQ(number("buildings/4"), 7);
 

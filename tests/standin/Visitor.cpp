@@ -1,6 +1,12 @@
 #include "Visitor.h"
 
 #include "data/StartupTables.h"
+#include "data/social/Alliance.h"
+#include "data/social/CombatResult.h"
+#include "data/social/ReconResult.h"
+#include "data/worldmap/TroopArmy.h"
+#include "data/worldmap/Wonder.h"
+#include "data/worldmap/WorldMap.h"
 #include "data/campaign/LevelCombatData.h"
 #include "data/casino/Blackjack.h"
 #include "data/items/GearData.h"
@@ -30,6 +36,7 @@ void readBlock(char letter, YkSocketBuffer* buffer) {
     case 'i': buffer->readInt(); break;
     case 'l': buffer->readLongLong(); break;
     case 's': buffer->readString(); break;
+    case 'A': makeRef<TroopArmy>()->decode(buffer); break;
     case 'B': makeRef<Player>()->decodeBasic(buffer); break;
     case 'C': makeRef<Blackjack>()->decode(buffer); break;
     case 'D': PendingOrder::createCompleteFromBuffer(buffer); break;
@@ -39,6 +46,9 @@ void readBlock(char letter, YkSocketBuffer* buffer) {
     case 'H': PendingOrder::createAllyHelpFromBuffer(buffer); break;
     case 'I': player->decodeItemStatus(buffer); break;
     case 'J': makeRef<Player>()->decodePrisoner(buffer); break;
+    case 'K': makeRef<CombatResult>()->decode(buffer); break;
+    case 'L': makeRef<Alliance>()->decodeList(buffer); break;
+    case 'M': makeRef<Alliance>()->decodeMember(buffer); break;
     case 'N': makeRef<NoticeGroup>()->decode(buffer); break;
     case 'O': PendingOrder::createFromBuffer(buffer); break;
     case 'P': player->decodeShopItemPurchaseStatus(buffer); break;
@@ -46,6 +56,12 @@ void readBlock(char letter, YkSocketBuffer* buffer) {
     case 'R': Reward::createFromBuffer(buffer); break;
     case 'S': player->decodeStatus(buffer); break;
     case 'T': player->decodeTroopData(buffer); break;
+    case 'U': makeRef<ReconResult>()->decode(buffer); break;
+    case 'V': makeRef<Alliance>()->decodeWar(buffer); break;
+    case 'W': makeRef<WorldMap>()->decode(buffer); break;
+    case 'X': makeRef<Wonder>()->decode(buffer); break;
+    case 'Y': makeRef<Alliance>()->decodeHeader(buffer); break;
+    case 'Z': makeRef<Alliance>()->decodeGift(buffer); break;
     default: FAIL() << "no block is spelt " << letter;
     }
 }
