@@ -81,7 +81,8 @@ void create(Call& call, Player& player, const std::string& name, int portrait) {
     if (allianceOf(player)) return call.fail(Reason::AlreadyDone);
     if (const std::optional<Reason> reason = whyNotName(name)) return call.fail(*reason);
     if (!isPortrait(portrait)) return call.fail(Reason::OutOfRange);
-    const Amount cost = effect(player, "create_alliance_for_free") > 0 ? 0 : tables::game().number("alliance_create_cost");
+    const Amount cost =
+        effect(player, "create_alliance_for_free") > 0 ? 0 : tables::game().number("alliance_create_cost");
     if (!spend(player, status::Gold, cost)) return call.fail(Reason::NotEnough);
 
     Alliance& alliance = foundAlliance(newId(), name, portrait);
@@ -253,7 +254,8 @@ void setMembership(Command& command, Player& player, const std::string& rankName
     if (rankName == "none") return leaveAlliance(player);
     if (!kRanks.contains(rankName)) return command.in.setBad();
     if (state().alliances.empty()) return command.fail("no such alliance");
-    Alliance* alliance = findAlliance(id.value_or(allianceOf(player) ? player.allianceId : state().alliances.begin()->first));
+    Alliance* alliance =
+        findAlliance(id.value_or(allianceOf(player) ? player.allianceId : state().alliances.begin()->first));
     if (!alliance) return command.fail("no such alliance");
     if (alliance != allianceOf(player)) {
         leaveAlliance(player);

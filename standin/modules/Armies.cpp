@@ -16,13 +16,15 @@ bool isNamedBy(const Station& station, const ArmyReference& army) {
 }
 
 Station* findStation(Player& player, const ArmyReference& army) {
-    const auto found = std::ranges::find_if(player.stations, [&](const Station& station) { return isNamedBy(station, army); });
+    const auto found =
+        std::ranges::find_if(player.stations, [&](const Station& station) { return isNamedBy(station, army); });
     return found == player.stations.end() ? nullptr : &*found;
 }
 
 /// Everybody's troops at the same place.
 Units unitsWith(const Station& own) {
-    return unitsStationed([&](const Station& other) { return other.status == own.status && cellOf(other) == cellOf(own); });
+    return unitsStationed(
+        [&](const Station& other) { return other.status == own.status && cellOf(other) == cellOf(own); });
 }
 
 void writeStation(Writer& out, const Player& player, const Station& station) {

@@ -30,7 +30,8 @@ void attack(Call& call, Player& player, March plan, const TroopCounts& troops) {
 
 void attackCity(Call& call, Player& player, Cell cell, PlayerId ownerId, int rallyIndex, const TroopCounts& troops) {
     const Millis rally = tables::game().numberAt("war_rally_duration", rallyIndex);
-    attack(call, player, {.purpose = Purpose::AttackCity, .destination = cell, .targetId = ownerId, .rally = rally}, troops);
+    attack(call, player, {.purpose = Purpose::AttackCity, .destination = cell, .targetId = ownerId, .rally = rally},
+           troops);
 }
 
 void attackCamp(Call& call, Player& player, Cell cell, PlayerId ownerId, const TroopCounts& troops) {
@@ -56,7 +57,8 @@ Player* meetEnemy(Marching march, CellKind expected) {
 Rewards exposedStock(const Player& city) {
     Rewards stock;
     for (const int code : kPlundered) {
-        const Amount hidden = code == status::Silver ? 0 : effect(city, code == status::Food ? "food_protection" : "ore_protection");
+        const Amount hidden =
+            code == status::Silver ? 0 : effect(city, code == status::Food ? "food_protection" : "ore_protection");
         stock.push_back(rewardOf(code, std::max<Amount>(0, amountOf(city, code) - hidden)));
     }
     return stock;
@@ -120,14 +122,18 @@ void scout(Call& call, Player& player, Cell cell, PlayerId ownerId) {
 void spy(Marching march) {
     Player& scout = *march.owner;
     const Cell cell = march->destination;
-    const Occupant occupant = cell == kAtWonder ? Occupant{CellKind::Wonder, findPlayer(state().wonder.kingId)} : occupantOf(cell);
+    const Occupant occupant =
+        cell == kAtWonder ? Occupant{CellKind::Wonder, findPlayer(state().wonder.kingId)} : occupantOf(cell);
     Player* target = occupant.owner;
     const bool city = occupant.kind == CellKind::City;
     if (!target) return notify(scout, cell == kAtWonder ? Usage::WonderVacant : Usage::NobodyThere, cell);
-    if (city && effectTimeLeft(*target, "anti_scout") > 0) return notify(scout, Usage::ScoutBlocked, target->nickname, cell);
+    if (city && effectTimeLeft(*target, "anti_scout") > 0)
+        return notify(scout, Usage::ScoutBlocked, target->nickname, cell);
     if (!scoutSucceeds(scout, *target)) return notify(scout, Usage::ScoutFailed, cell);
     mailScoutReport(scout, cell, *target, city ? exposedStock(*target) : Rewards(),
-                    city ? defendersOf(*target) : cell == kAtWonder ? wonderGarrison() : campAt(cell));
+                    city                ? defendersOf(*target)
+                    : cell == kAtWonder ? wonderGarrison()
+                                        : campAt(cell));
 }
 
 } // namespace

@@ -77,7 +77,8 @@ void post(Player& player, Station station, const TroopCounts& troops) {
 }
 
 bool isOut(const Player& player, Purpose purpose) {
-    return std::ranges::any_of(player.orders, [&](const Order& order) { return order.march && order.march->purpose == purpose; });
+    return std::ranges::any_of(player.orders,
+                               [&](const Order& order) { return order.march && order.march->purpose == purpose; });
 }
 
 void layOutLand() {
@@ -131,7 +132,8 @@ void createKingdom() {
 /// It has a filled slot, an empty one and locked ones.
 Marching startRally(Player& leader, Millis gathering) {
     const Player& target = rival(areAllies(leader, rival("Mordred")) ? "Percival" : "Mordred");
-    const March plan{.purpose = Purpose::AttackCity, .destination = target.city(), .targetId = target.id, .rally = gathering};
+    const March plan{
+        .purpose = Purpose::AttackCity, .destination = target.city(), .targetId = target.id, .rally = gathering};
     const Marching rally = startMarch(leader, plan, squadOf(leader));
     for (Player* ally : alliesOf(leader)) {
         if (!ally->isRival()) continue;
@@ -191,7 +193,8 @@ void rivalRecovers(PlayerId rivalId, PlayerId attackerId) {
 /// Gives the wonder a held title besides the king's, and an enemy on the way.
 void stageReign(Player& king) {
     enthrone(king);
-    if (const Element* title = tables::file("wonder_params.xml").at("wonder_title", 1); title && &king != &rival("Gwen"))
+    if (const Element* title = tables::file("wonder_params.xml").at("wonder_title", 1);
+        title && &king != &rival("Gwen"))
         rival("Gwen").wonderTitle = title->id;
     if (Player& enemy = rival("Percival"); marchesOnWonder().empty() && !areAllies(enemy, king))
         startMarch(enemy, {.purpose = Purpose::AttackWonder, .go = kLongWay}, squadOf(enemy));
@@ -254,9 +257,10 @@ void sendToLair(Command&, Player& player) {
 
 void raid(Player& rival, const Player& target, Millis way) {
     const Millis fight = tables::game().number("combat_ani_duration");
-    startMarch(rival,
-               {.purpose = Purpose::AttackCity, .destination = target.city(), .targetId = target.id, .go = way, .stay = fight},
-               squadOf(rival));
+    startMarch(
+        rival,
+        {.purpose = Purpose::AttackCity, .destination = target.city(), .targetId = target.id, .go = way, .stay = fight},
+        squadOf(rival));
 }
 
 void provoke(const Player& rival, const Player& attacker) {

@@ -41,7 +41,8 @@ Rewards dropsOf(const Site& lair) {
     const std::string& choice = choices[lair.rewardIndex];
     if (const std::optional<Amount> itemId = toNumber(choice)) return {rewardOf(static_cast<int>(*itemId), 1)};
     const int code = status::fromName(choice);
-    return {rewardOf(code, lair.level * (code >= status::Food && code <= status::Ore ? kResourcePerLevel : kCounterPerLevel))};
+    return {rewardOf(code, lair.level
+                               * (code >= status::Food && code <= status::Ore ? kResourcePerLevel : kCounterPerLevel))};
 }
 
 Run planLairRun(const Site& lair) {
@@ -131,7 +132,8 @@ void finishRun(Writer& out, Marching march, const Run run, const RunReport& repo
 }
 
 void report(Call& call, Player& player, const RunReport& report) {
-    const std::vector<Marching> running = marchesWhere([&](Marching march) { return march.owner == &player && march->run; });
+    const std::vector<Marching> running =
+        marchesWhere([&](Marching march) { return march.owner == &player && march->run; });
     if (running.empty()) return call.fail(Reason::AlreadyDone);
     writeStatus(call.out, player, status::Stamina);
     finishRun(call.out, running.front(), *running.front()->run, report);

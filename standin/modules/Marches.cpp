@@ -92,7 +92,8 @@ void pitchCamp(Marching march) {
 /// Without an ally the troops go to the wonder.
 void reinforce(Call& call, Player& player, PlayerId allyId, Cell cell, const TroopCounts& troops) {
     if (allyId == player.id) return call.fail(Reason::WrongState);
-    launch(call, player, allyId == kNone ? March{Purpose::DefendWonder} : March{Purpose::Reinforce, cell, allyId}, troops);
+    launch(call, player, allyId == kNone ? March{Purpose::DefendWonder} : March{Purpose::Reinforce, cell, allyId},
+           troops);
 }
 
 void enterAllyCity(Marching march) {

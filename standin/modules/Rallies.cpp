@@ -50,7 +50,8 @@ RallySlot* slotAt(Marching rally, int index) {
 }
 
 RallySlot* slotHeldBy(Marching rally, PlayerId id) {
-    const auto found = std::ranges::find_if(rally->slots, [&](RallySlot slot) { return slot.unlocked && slot.holder == id; });
+    const auto found =
+        std::ranges::find_if(rally->slots, [&](RallySlot slot) { return slot.unlocked && slot.holder == id; });
     return found == rally->slots.end() ? nullptr : &*found;
 }
 

@@ -31,7 +31,8 @@ void addNotices(Player& player, const Player& ally, const Player& enemy) {
         {{42}, enemy.nickname + ",Knave"},
     };
     for (const Notice& notice : notices)
-        for (const int usage : notice.usages) deliver(player, {.usage = Usage{usage}, .content = notice.content, .read = true});
+        for (const int usage : notice.usages)
+            deliver(player, {.usage = Usage{usage}, .content = notice.content, .read = true});
 }
 
 void addBattles(Player& player, Player& enemy) {

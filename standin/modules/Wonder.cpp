@@ -148,7 +148,8 @@ void listGarrison(Call& call, Player& player) {
     const std::map<PlayerId, Amount> amounts = garrisonByOwner();
     call.out.i32(totalOf(wonderGarrison())).i32(garrisonCapacity()).count(std::max(kGarrisonSlots, amounts.size()));
     for (const auto& [id, amount] : amounts) call.out.flag(true).str(findPlayer(id)->nickname).i64(id).i32(amount);
-    for (std::size_t slot = amounts.size(); slot < kGarrisonSlots; ++slot) call.out.flag(true).str("").i64(kNone).i32(0);
+    for (std::size_t slot = amounts.size(); slot < kGarrisonSlots; ++slot)
+        call.out.flag(true).str("").i64(kNone).i32(0);
 }
 
 void joinGarrison(Marching march) {

@@ -30,12 +30,15 @@ Amount roomInHospital(const Player& player) {
 
 /// Half of the fallen are only wounded, as far as their hospital has beds.
 Tally suffer(Player& leader, const Units& units, Amount own, Amount enemy) {
-    const Amount share = own > enemy ? kWinnersLossAtMost * enemy / own : enemy >= kRoutRatio * own ? 1000 : kLosersLoss;
+    const Amount share = own > enemy                 ? kWinnersLossAtMost * enemy / own
+                         : enemy >= kRoutRatio * own ? 1000
+                                                     : kLosersLoss;
     Tally tally{.leader = &leader, .fighters = {&leader}};
     for (const Unit& unit : units) {
         const Element& kind = *tables::troop(unit.troopId);
         const auto fallen = static_cast<int>(*unit.amount * share / 1000);
-        const int wounded = isTrap(kind) ? 0 : static_cast<int>(std::min<Amount>(fallen / 2, roomInHospital(*unit.owner)));
+        const int wounded =
+            isTrap(kind) ? 0 : static_cast<int>(std::min<Amount>(fallen / 2, roomInHospital(*unit.owner)));
         (isTrap(kind) ? tally.traps : tally.troops) += *unit.amount;
         (isTrap(kind) ? tally.trapsLost : tally.dead) += fallen - wounded;
         tally.wounded += wounded;
@@ -143,7 +146,8 @@ Amount totalOf(const Units& units) {
 
 void writeUnits(Writer& out, const Units& units) {
     out.count(units.size());
-    for (const Unit& unit : units) out.i64(unit.owner->id).str(unit.owner->nickname).i32(unit.troopId).i32(*unit.amount);
+    for (const Unit& unit : units)
+        out.i64(unit.owner->id).str(unit.owner->nickname).i32(unit.troopId).i32(*unit.amount);
 }
 
 Battle fight(Marching march, Player& defender, const Units& defenders) {

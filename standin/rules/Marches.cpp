@@ -40,7 +40,8 @@ Millis travelTime(const Player& player, Cell target, const TroopCounts& troops) 
                                                 : std::hypot(target.row - player.row, target.column - player.column);
     const Amount pace = withBonus(rules.number("move_speed_base") + speed * rules.number("move_speed_factor"),
                                   effect(player, "troop_speed"));
-    return static_cast<Millis>(distance * rules.integer("move_numerator") / static_cast<double>(std::max<Amount>(1, pace)));
+    return static_cast<Millis>(distance * rules.integer("move_numerator")
+                               / static_cast<double>(std::max<Amount>(1, pace)));
 }
 
 /// An arrival's alarm is set first, so that it also rings first when the march ends there.
@@ -56,8 +57,8 @@ void schedule(Marching march, Millis start) {
 }
 
 Marching addMarch(Player& player, March plan) {
-    const Marching march{&player, &player.orders.emplace_back(
-                                      Order{.id = newId(), .type = OrderType::March, .march = std::move(plan)})};
+    const Marching march{
+        &player, &player.orders.emplace_back(Order{.id = newId(), .type = OrderType::March, .march = std::move(plan)})};
     schedule(march, now());
     return march;
 }

@@ -37,8 +37,8 @@ Site seededSite(Cell cell) {
 
     const Element& table = tables::file("map_lair.xml");
     const int distance = std::max(std::abs(cell.row - wonderCell().row), std::abs(cell.column - wonderCell().column));
-    const int levels = static_cast<int>(std::min(table.all("map_lair_level").size(),
-                                                 tables::game().numbers("world_map_resource_harvest_base").size()));
+    const int levels = static_cast<int>(
+        std::min(table.all("map_lair_level").size(), tables::game().numbers("world_map_resource_harvest_base").size()));
     const int level = std::max(1, std::min(distance / kCellsPerLevel, levels - 2) + draw(3));
     const std::vector<const Element*> lairs = table.all("map_lair");
     if (draw(3) != 0 || lairs.empty()) return resourceSite(status::Food + draw(3), level);
@@ -136,9 +136,13 @@ Millis effectTimeLeft(const Player& player, const std::string& name) {
 void writeMapItem(Writer& out, Cell cell) {
     const auto [kind, owner] = occupantOf(cell);
     const Site site = siteOn(cell);
-    writeCell(out.i32(kind), cell).i32(owner ? strongholdLevel(*owner) : kind == CellKind::Wonder ? kNoLevel : site.level);
+    writeCell(out.i32(kind), cell)
+        .i32(owner                      ? strongholdLevel(*owner)
+             : kind == CellKind::Wonder ? kNoLevel
+                                        : site.level);
     if (owner) writeBasic(out, *owner);
-    if (kind == CellKind::City) out.i64(effectTimeLeft(*owner, "anti_attack")).i64(effectTimeLeft(*owner, "anti_scout"));
+    if (kind == CellKind::City)
+        out.i64(effectTimeLeft(*owner, "anti_attack")).i64(effectTimeLeft(*owner, "anti_scout"));
     if (kind == CellKind::Camp) out.i32(strongholdLevel(*owner));
     if (kind == CellKind::Resource) out.i32(site.subject).i64(site.amount);
     if (kind == CellKind::Lair) out.i32(site.subject).i32(site.level).i32(site.rewardIndex).i32(site.clears);

@@ -197,7 +197,8 @@ struct Player {
                  loginDays, dailyRewardDay, amounts, fractions, settledAt, energySince, staminaSince, goldCharged,
                  booksRead, purchasesToday, packsBought, effects, deeds, buildings, researches, workers, workerResetAt,
                  troops, healAt, orders, hero, gears, crafts, merchant, casino, campaign, questsClaimed, events,
-                 allianceId, loyaltyEarned, wonderTitle, friends, blocked, chatChannel, mails, bookmarks, stations, nextAttackAt, underAttack, lairLevelMastered, badges)
+                 allianceId, loyaltyEarned, wonderTitle, friends, blocked, chatChannel, mails, bookmarks, stations,
+                 nextAttackAt, underAttack, lairLevelMastered, badges)
 
     /// The quest and event status that the client last heard, so that only a change is pushed.
     std::string toldQuestStatus;

@@ -44,7 +44,7 @@ protected:
         readPushes();
         EXPECT_EQ(number("troops/201/dispatched"), 0);
         EXPECT_EQ(Player::getInstance()->getArmyCount(), 0);
-        expectInStep();
+        EXPECT_EQ(Player::getInstance()->getTroopData(kWarriors)->getAmount(), number("troops/201/amount"));
     }
 };
 
@@ -125,13 +125,13 @@ TEST_F(StandInKingdom, TroopsComeBackFromWhereverTheyStay) {
     advance(2min);
     expectEverybodyHome();
 
-    const Wire rally = Wire().i32(0).i64(idOf("Aldric")).i32(ofRival("Aldric", "orders/0/id"));
+    const Wire rally = Wire().i32(0).i64(idOf("Aldric")).i32(ofRival("Aldric", "orders/1/id"));
     succeeds(Request(40654).add(rally), kSlots);
     fails(Request(40321).add(rally).i32({2, 1}), 20019, "isli");
     succeeds(Request(40321).add(rally).i32({3, 1}), "Iisli");
     succeeds(Request(40322).add(rally).add(warriors(50)), kMarchReply);
     advance(1min);
-    EXPECT_EQ(ofRival("Aldric", "orders/0/march/slots/3/holder"), number("id"));
+    EXPECT_EQ(ofRival("Aldric", "orders/1/march/slots/3/holder"), number("id"));
     EXPECT_EQ(m_server.amount(Status::ArmyCount), 1);
     advance(1h);
     EXPECT_EQ(number("mails/0/usage"), 12);
@@ -231,7 +231,11 @@ TEST_F(StandInKingdom, ADevelopedPlayerHasSomethingOnEveryPage) {
     for (int index = 0; index < 9; ++index) {
         const int64_t usage = number("mails/" + std::to_string(index) + "/usage");
         succeeds(Request(40202).i32(0).i64(number("mails/" + std::to_string(index) + "/id")),
-                 kMailDetail + std::string(usage == 1 ? "i[R]" : usage == 12 ? "K" : usage == 13 ? "U" : ""));
+                 kMailDetail
+                     + std::string(usage == 1    ? "i[R]"
+                                   : usage == 12 ? "K"
+                                   : usage == 13 ? "U"
+                                                 : ""));
     }
     EXPECT_EQ(m_server.amount(800501), 0);
 
@@ -241,8 +245,9 @@ TEST_F(StandInKingdom, ADevelopedPlayerHasSomethingOnEveryPage) {
 
 TEST_F(StandInKingdom, EveryRequestHasAHandler) {
     signIn();
-    const std::pair<int, int> ranges[] = {{40003, 40014}, {40016, 40016}, {40101, 40103}, {40151, 40153}, {40201, 40208},
-                                          {40301, 40322}, {40516, 40522}, {40601, 40617}, {40651, 40654}};
+    const std::pair<int, int> ranges[] = {{40003, 40014}, {40016, 40016}, {40101, 40103},
+                                          {40151, 40153}, {40201, 40208}, {40301, 40322},
+                                          {40516, 40522}, {40601, 40617}, {40651, 40654}};
     for (const auto& [first, last] : ranges)
         for (int id = first; id <= last; ++id) {
             const Wire reply = m_client.ask(Request(id).raw(std::string(64, '\0')));
