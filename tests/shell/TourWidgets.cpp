@@ -5,7 +5,6 @@
 #include "data/progress/FeatureUnlock.h"
 #include "data/social/Alliance.h"
 #include "data/social/ReconResult.h"
-#include "shell/BareScene.h"
 #include "shell/Panels.h"
 #include "shell/Requests.h"
 #include "shell/ValdrunePopupLayer.h"
@@ -17,7 +16,6 @@
 #include "shell/widgets/AmountSprite.h"
 #include "shell/widgets/CostSprite.h"
 #include "shell/widgets/FramedIcon.h"
-#include "shell/widgets/HeroSprite.h"
 #include "shell/widgets/PlayerSprite.h"
 #include "shell/widgets/ProgressBar.h"
 #include "shell/widgets/ReconUnitSprite.h"
@@ -25,7 +23,6 @@
 #include "shell/widgets/StarSprite.h"
 #include "shell/widgets/TabGroup.h"
 #include "shell/widgets/TextPopupLayer.h"
-#include "shell/widgets/ValdruneFunButtonGroup.h"
 #include "support/Tour.h"
 #include "yk/ui/YkSlider.h"
 
@@ -86,13 +83,6 @@ void show(Game& game, YkPopupLayer* popup) {
 const Tour kTour("widgets",
                  {
                      {"sampler", [](Game& game) { show(game, makeTemporary<Sampler>()); }},
-                     {"bar_and_hero",
-                      [](Game& game) {
-                          Node* scene = enterBareScene(game).node;
-                          const float width = 1.5f * ui::widthOf(scene, "frame_face.png", 0.18f);
-                          HeroSprite::create(ui::fromLeft(0.01f, 0.88f, width, 0.22f), -1, scene);
-                          ValdruneFunButtonGroup::create({0.45f, 0.08f, 0.9f, 0.16f}, -1, scene);
-                      }},
                      {"text",
                       [](Game& game) {
                           show(game, TextPopupLayer::create(tr("guide_welcome") + "\n\n" + tr("guide_world")));

@@ -9,7 +9,7 @@
 
 namespace {
 
-TEST(Journey, AnUpgradeAnnouncesAndOpensAFeature) {
+TEST(AppJourney, AnUpgradeAnnouncesAndOpensAFeature) {
     Game game = Game::inCity();
     game.tap("tag_news.png");
     EXPECT_TRUE(game.java().webViewUrl());
