@@ -194,7 +194,7 @@ void noteGivenRecords(Notes& note, const Given& g) {
     note("description", alliance.getDescription());
     note("alliancePortrait", alliance.getPortraitId());
     note("recruiting", alliance.getRecruitType(), alliance.getRecruitRequirement());
-    note("leader", alliance.getLeader()->getID());
+    if (const Player* leader = alliance.getLeader()) note("leader", leader->getID());
     note("chancellors", joined(alliance.getChancellorArray(), &Player::getID));
     note("applicants", alliance.getApplicationArray());
     note("rallies", alliance.getRallyArray());
