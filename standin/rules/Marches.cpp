@@ -79,7 +79,8 @@ void arrive(PlayerId ownerId, std::int64_t orderId) {
     s_errands[march->purpose].arrive(march);
 
     march = findMarch(ownerId, static_cast<int>(orderId));
-    if (march->purpose == Purpose::Return) return;
+    // It has been turned back, or has left its troops there and ends now.
+    if (march->purpose == Purpose::Return || march->troops.empty()) return;
     reschedule(march);
     pushOrderChange(*march.owner, *march.order);
 }

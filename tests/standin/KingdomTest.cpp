@@ -1,6 +1,7 @@
 #include "Visitor.h"
 
 #include "data/player/Player.h"
+#include "data/troops/TroopData.h"
 
 #include <gmock/gmock.h>
 
@@ -148,7 +149,7 @@ TEST_F(StandInKingdom, ALairIsRunOnceForEachMarch) {
     succeeds(Request(40612).add(ownMarch()), "iFS");
     const Wire report = Request(40613).i64(1).i64(1).i32(100).i64(0).i32(0);
     succeeds(report, "SliNili");
-    fails(report, 20019, "[ii][iii]ili");
+    fails(report, 20019, "[ii][ii]ili");
     advance(10s);
 
     m_server.run("lair");
