@@ -3,9 +3,11 @@
 #include "data/city/Building.h"
 #include "data/items/GearData.h"
 #include "data/items/ItemId.h"
+#include "data/orders/PendingOrderTroopMarch.h"
 #include "data/progress/FeatureTip.h"
 #include "data/progress/FeatureUnlock.h"
 #include "data/settings/AccountCache.h"
+#include "data/social/Chat.h"
 #include "data/troops/TroopData.h"
 #include "engine/core/Files.h"
 #include "protocol/ValdruneNotifyProtocolHeaderDecoder.h"
@@ -13,6 +15,13 @@
 #include "protocol/account/ProtocolPurchase.h"
 #include "protocol/account/ProtocolRegister.h"
 #include "protocol/account/ProtocolUseItem.h"
+#include "protocol/alliance/ProtocolAllianceAcceptMember.h"
+#include "protocol/alliance/ProtocolAllianceChangeTitle.h"
+#include "protocol/alliance/ProtocolAllianceCreate.h"
+#include "protocol/alliance/ProtocolAllianceQueryApplication.h"
+#include "protocol/alliance/ProtocolAllianceQueryMember.h"
+#include "protocol/army/ProtocolArmyQueryList.h"
+#include "protocol/army/ProtocolArmyReturn.h"
 #include "protocol/binding/ProtocolBindEmail.h"
 #include "protocol/building/ProtocolBuildingAssignWorker.h"
 #include "protocol/building/ProtocolBuildingLevelUp.h"
@@ -24,9 +33,15 @@
 #include "protocol/casino/ProtocolBlackjackHit.h"
 #include "protocol/casino/ProtocolBlackjackStand.h"
 #include "protocol/casino/ProtocolBlackjackStart.h"
+#include "protocol/chat/ProtocolSendChat.h"
 #include "protocol/gear/ProtocolGearEmbedGem.h"
 #include "protocol/gear/ProtocolGearEnhance.h"
 #include "protocol/gear/ProtocolGearForge.h"
+#include "protocol/mail/ProtocolClaimMailReward.h"
+#include "protocol/mail/ProtocolQueryMailDetail.h"
+#include "protocol/mail/ProtocolQueryMailList.h"
+#include "protocol/map/ProtocolMapAttackCity.h"
+#include "protocol/map/ProtocolMapQuery.h"
 #include "protocol/prisoners/ProtocolPrisonerQuery.h"
 #include "protocol/prisoners/ProtocolPrisonerRelease.h"
 #include "protocol/quests/ProtocolQuestComplete.h"
@@ -34,6 +49,9 @@
 #include "protocol/update/ProtocolQueryResFile.h"
 #include "protocol/update/ProtocolQueryResListFile.h"
 #include "protocol/update/ProtocolQueryWaitingQueue.h"
+#include "protocol/wonder/ProtocolAssignWonderTitle.h"
+#include "protocol/wonder/ProtocolBuildingQueryWonder.h"
+#include "protocol/wonder/ProtocolBuildingQueryWonderTitle.h"
 #include "support/Stage.h"
 #include "support/StandIn.h"
 #include "support/messages/SampleModel.h"
@@ -244,4 +262,69 @@ TEST_F(Journey, AHeroFightsForgesAndClaimsAQuest) {
     succeed<ProtocolPrisonerRelease>(prison->getPrisonerArray().at(0));
     EXPECT_EQ(succeed<ProtocolPrisonerQuery>()->getPrisonerArray().size(), prison->getPrisonerArray().size() - 1);
     EXPECT_EQ(me().getGold(), server.amount(Status::Gold));
+}
+
+TEST_F(Journey, AnAllianceGetsAChancellorAndTheMailIsRead) {
+    server.develop();
+    server.run("alliance", "none");
+    signUp();
+    const Ref<Alliance> alliance = succeed<ProtocolAllianceCreate>("Night Owls", 1)->getAlliance();
+    ASSERT_TRUE(alliance);
+    passOnServer(2min); // Rivals apply to a new alliance.
+    succeed<ProtocolAllianceQueryApplication>(alliance);
+    succeed<ProtocolAllianceAcceptMember>(alliance, alliance->getApplicationArray().at(0), true);
+    succeed<ProtocolAllianceQueryMember>(alliance, false);
+    succeed<ProtocolAllianceChangeTitle>(alliance, alliance->getMemberArray().at(1), AllianceTitle::Chancellor);
+    succeed<ProtocolAllianceQueryMember>(alliance, false);
+    succeed<ProtocolAllianceQueryMember>(alliance, false);
+    EXPECT_EQ(alliance->getChancellorArray().size(), 2u); // The leader counts as one.
+
+    ChatChannelCache::getInstance()->setIsLastChatAlliance(true);
+    succeed<ProtocolSendChat>("Hoot");
+    ASSERT_TRUE(me().getLastAllianceChat());
+    EXPECT_EQ(me().getLastAllianceChat()->getText(), "Hoot");
+
+    const auto inbox = succeed<ProtocolQueryMailList>(MailBoxType::Inbox, false, ProtocolQueryMailList::kNewestPage);
+    const int unread = inbox->getUnreadMailCount() + inbox->getUnreadReportCount();
+    EXPECT_EQ(me().getUnReadMailCount(), unread);
+    Mail* gift =
+        Utils::findFirst(inbox->getMailArray(), [](Mail* mail) { return mail->getUsage() == MailUsage::Reward; });
+    ASSERT_TRUE(gift);
+    succeed<ProtocolQueryMailDetail>(MailBoxType::Inbox, gift);
+    succeed<ProtocolClaimMailReward>(gift);
+    EXPECT_EQ(me().getUnReadMailCount(), unread - 1);
+    EXPECT_EQ(me().getGold(), server.amount(Status::Gold));
+}
+
+TEST_F(Journey, AnAttackIsRecalledAndTheKingGrantsATitle) {
+    server.develop();
+    server.run("effect", "anti_attack", 0, 1h);
+    signUp();
+    const auto map = makeRef<WorldMap>();
+    map->centerOn(me().getPositionRow(), me().getPositionColumn());
+    succeed<ProtocolMapQuery>(map, me().getPositionRow(), me().getPositionColumn());
+    WorldMapItem* target = map->getItem(301, 300); // Mordred's city.
+    ASSERT_TRUE(target && target->getPlayer());
+
+    const int atHome = me().getTroopData(kWarrior)->getAmount();
+    ASSERT_TRUE(me().getEffectDataByType(EffectType::AntiAttack));
+    const auto attack = succeed<ProtocolMapAttackCity>(target, warriors(10), target->getPlayer()->getID(), 0);
+    ASSERT_TRUE(attack->getPendingOrder());
+    EXPECT_FALSE(me().getEffectDataByType(EffectType::AntiAttack));
+    EXPECT_EQ(me().getTroopData(kWarrior)->getAmount(), atHome - 10);
+
+    const int orderId = attack->getPendingOrder()->getId();
+    const auto armies = succeed<ProtocolArmyQueryList>(ArmyListMode::Own);
+    succeed<ProtocolArmyReturn>(Utils::findFirst(
+        armies->getArmyArray(), [&](const TroopArmy* army) { return idOf(army->getTroopMarch()) == orderId; }));
+    passOnServer(1min);
+    EXPECT_FALSE(me().getPendingOrderById(orderId));
+    EXPECT_EQ(me().getTroopData(kWarrior)->getAmount(), atHome);
+
+    server.run("king");
+    EXPECT_TRUE(Player::isSignedIn(succeed<ProtocolBuildingQueryWonder>(false)->getWonder()->getKing()));
+    const Ref<WonderTitleData> title = succeed<ProtocolBuildingQueryWonderTitle>()->getTitleDataArray().back();
+    succeed<ProtocolAssignWonderTitle>(title, target->getPlayer());
+    const auto titles = succeed<ProtocolBuildingQueryWonderTitle>();
+    EXPECT_EQ(Player::nicknameOf(titles->getTitleDataArray().back()->getPlayer()), target->getPlayer()->getNickName());
 }
