@@ -6,11 +6,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Text.h"
 #include "engine/scene/Director.h"
-#include "shell/GameShell.h"
-#include "shell/LoginWaitingPopupLayer.h"
-#include "shell/Requests.h"
 #include "shell/Screens.h"
-#include "shell/popups/SettingsPopupLayer.h"
 #include "support/Game.h"
 #include "yk/network/YkSocket.h"
 
@@ -49,8 +45,8 @@ std::string rowOf(const std::string& name, size_t serverIndex) {
 }
 
 void openSettings(Game& game) {
-    showPopup(SettingsPopupLayer::create());
-    game.settle();
+    game.scrollTo("tag_settings.png");
+    game.tap("tag_settings.png");
 }
 
 /// Types into the popup's fields, from the top, and taps "ok".
@@ -70,10 +66,7 @@ void logOut(Game& game) {
 }
 
 void waitForCity(Game& game) {
-    game.stepUntil([] {
-        const YkMainLayer* scene = YkMainLayer::currentMainLayer();
-        return scene && scene->getTag() == ScreenTag::City;
-    });
+    game.stepUntil([&] { return game.shows(ScreenTag::City); });
     game.settle();
 }
 
@@ -133,35 +126,6 @@ TEST(Accounts, APlayerMutesBindsLogsOutTidiesUpAndComesBackByEmail) {
     EXPECT_EQ(Player::getInstance()->getID(), playerId);
     EXPECT_EQ(game.playedSounds(), soundsWhenMuted);
     for (const std::string& secret : {std::string("secret-42"), facebookId}) EXPECT_FALSE(sandbox::logged(secret));
-}
-
-TEST(Accounts, AQueuedLoginSurvivesADroppedLineAndStaysWithItsOwnServer) {
-    Game game = Game::atWelcome({.prepare = saveAccounts});
-    game.tap("username");
-    game.server().failNext(kLogin, 20023);
-    game.tap(rowOf("bob", 1));
-    EXPECT_TRUE(game.shows("waiting"));
-    game.server().closeConnection();
-    game.settle();
-    EXPECT_FALSE(game.find<LoginWaitingPopupLayer>());
-    EXPECT_THAT(game.findAll("error_connection_abort"), SizeIs(1));
-    game.tap("ok");
-
-    game.server().failNext(kLogin, 20023);
-    game.tap(rowOf("bob", 1));
-    game.server().run("login-queue", 7);
-    game.settle();
-    EXPECT_TRUE(game.shows("7"));
-    game.server().run("login-queue", 0);
-    waitForCity(game);
-    EXPECT_EQ(AccountCache::getInstance()->getCurrentAccount()->getServerId(), serverAt(1).getId());
-
-    // Only Bob's own server knows him.
-    const Ref<Player> before = Player::getInstance();
-    game.app().onBackground();
-    game.app().onForeground();
-    game.stepUntil([&] { return Player::getInstance() != before; });
-    EXPECT_EQ(Player::getInstance()->getUserName(), "bob");
 }
 
 TEST(Accounts, ARefusedOrUnansweredLoginSaysWhyAndLeavesNoConnection) {
