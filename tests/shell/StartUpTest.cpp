@@ -21,6 +21,7 @@ using testing::SizeIs;
 constexpr int kQueryList = 30001;
 constexpr int kQueryFile = 30002;
 constexpr int kQueryQueue = 30003;
+constexpr int kQueryQuests = 40751;
 constexpr int kEnglish = 2;
 
 constexpr const char* kFile = "news/today.txt";
@@ -46,10 +47,10 @@ std::vector<std::string> commandWords(Game& game) {
 }
 
 TEST(StartUp, ANewcomerChoosesALanguageAndGetsThroughAQueuedAndBrokenDownloadIntoTheCity) {
-    Game game = Game::launched({.language = std::nullopt});
+    Game game = Game::launched({.language = std::nullopt, .tips = true});
     offerFile(game.server());
     game.server().run("update-queue", 3);
-    game.server().run("truncate", kQueryFile, 0);
+    game.server().run("truncate", kQueryFile, 0); // lets the first request, which is queued, pass the next fault by
     game.server().run("close-on", kQueryFile);
     EXPECT_FALSE(game.shows("button_close.png"));
     EXPECT_THAT(game.java().commands(), IsEmpty());
@@ -67,7 +68,16 @@ TEST(StartUp, ANewcomerChoosesALanguageAndGetsThroughAQueuedAndBrokenDownloadInt
     game.advance(500ms);
     game.enterCity();
     EXPECT_EQ(game.java().commands().front(), "unzip_obb;-1");
-    EXPECT_THAT(commandWords(game), ElementsAre("unzip_obb", "consume", "player"));
+    EXPECT_THAT(commandWords(game), ElementsAre("unzip_obb", "consume", "player", "restore_purchase"));
+
+    // The guide speaks twice, and the tap that ends her speech also works the button below it.
+    game.waitFor("guide_welcome");
+    const Point button = game.findAll("tag_quest.png").at(0)->getWorldBoundingBox().centre();
+    game.tapAt(button);
+    EXPECT_THAT(game.server().requests(kQueryQuests), IsEmpty());
+    game.waitFor("guide_quests");
+    game.tapAt(button);
+    EXPECT_THAT(game.server().requests(kQueryQuests), SizeIs(1));
     EXPECT_THAT(game.complaints(), IsEmpty());
 }
 
