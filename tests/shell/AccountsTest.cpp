@@ -6,6 +6,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Text.h"
 #include "engine/scene/Director.h"
+#include "shell/JavaBridge.h"
 #include "shell/Screens.h"
 #include "support/Game.h"
 #include "yk/network/YkSocket.h"
@@ -162,7 +163,9 @@ TEST(Accounts, WithoutACurrentAccountStartAsksWhichAndAnUnknownFacebookUserIsReg
     const Account* account = AccountCache::getInstance()->getCurrentAccount();
     EXPECT_EQ(account->getServerId(), serverAt(1).getId());
 
-    logOut(game);
+    from_java::returnToStartLayer();
+    game.waitFor("start");
+    game.advance(500ms);
     game.enterCity();
     EXPECT_THAT(game.java().commands("verify_facebook_id").back(), testing::EndsWith(';' + account->getFacebookId()));
     EXPECT_THAT(game.server().requests(kRegister), SizeIs(1));

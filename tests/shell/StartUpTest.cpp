@@ -21,7 +21,7 @@ using testing::SizeIs;
 constexpr int kQueryList = 30001;
 constexpr int kQueryFile = 30002;
 constexpr int kQueryQueue = 30003;
-constexpr int kQueryQuests = 40751;
+constexpr int kQueryQuests = 40801;
 constexpr int kEnglish = 2;
 
 constexpr const char* kFile = "news/today.txt";
@@ -68,14 +68,15 @@ TEST(StartUp, ANewcomerChoosesALanguageAndGetsThroughAQueuedAndBrokenDownloadInt
     game.advance(500ms);
     game.enterCity();
     EXPECT_EQ(game.java().commands().front(), "unzip_obb;-1");
-    EXPECT_THAT(commandWords(game), ElementsAre("unzip_obb", "consume", "player", "restore_purchase"));
+    EXPECT_THAT(commandWords(game), ElementsAre("unzip_obb", "consume", "player"));
 
     // The guide speaks twice, and the tap that ends her speech also works the button below it.
-    game.waitFor("guide_welcome");
+    game.advance(500ms);
+    EXPECT_TRUE(game.shows("guide_welcome"));
     const Point button = game.findAll("tag_quest.png").at(0)->getWorldBoundingBox().centre();
     game.tapAt(button);
+    EXPECT_TRUE(game.shows("guide_quests"));
     EXPECT_THAT(game.server().requests(kQueryQuests), IsEmpty());
-    game.waitFor("guide_quests");
     game.tapAt(button);
     EXPECT_THAT(game.server().requests(kQueryQuests), SizeIs(1));
     EXPECT_THAT(game.complaints(), IsEmpty());
