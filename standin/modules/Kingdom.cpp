@@ -206,6 +206,7 @@ void developAlliance(Player& player, Alliance& wolves) {
     setRank(wolves, player, Rank::Leader);
     if (areAllies(player, rival("Aldric"))) setRank(wolves, rival("Aldric"), Rank::Chancellor);
     rivalsApply(wolves.id);
+    if (Order* upgrade = findOrder(player, OrderType::Building)) upgrade->askedForHelp = true;
     player.amounts[status::Loyalty] = 1000;
     creditLoyalty(player, 300);
 

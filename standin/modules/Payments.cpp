@@ -4,6 +4,7 @@
 #include "standin/core/Server.h"
 #include "standin/core/Text.h"
 #include "standin/modules/Modules.h"
+#include "standin/rules/Membership.h"
 #include "standin/rules/Offers.h"
 #include "standin/rules/Players.h"
 #include "standin/rules/Records.h"
@@ -14,6 +15,8 @@
 
 namespace standin {
 namespace {
+
+constexpr int kGiftQuality = 3;
 
 const Offer* findPack(std::int64_t itemId) {
     for (const Offer& offer : allOffers())
@@ -37,6 +40,7 @@ Reward book(Player& player, const Offer& pack) {
 }
 
 void credit(Player& player, const Offer& pack) {
+    if (Alliance* alliance = allianceOf(player)) addGift(*alliance, player.nickname, kGiftQuality);
     Writer body;
     Notices(player).give(book(player, pack)).write(body);
     writePurchases(body.i32(pack.itemId), player, pack);

@@ -35,6 +35,19 @@ void addNotices(Player& player, const Player& ally, const Player& enemy) {
             deliver(player, {.usage = Usage{usage}, .content = notice.content, .read = true});
 }
 
+void addClaimedRewards(Player& player, const Player& ally) {
+    int eventId = kNone;
+    for (const Element* event : tables::events().all("event"))
+        if (event->text("type") == "random_self") eventId = event->id;
+    for (const int usage : {45, 48, 49, 50, 52, 53})
+        deliver(player, {.usage = Usage{usage},
+                         .content = ally.nickname,
+                         .param = eventId,
+                         .rewards = {rewardOf(status::Gold, 20)},
+                         .read = true,
+                         .claimed = true});
+}
+
 void addBattles(Player& player, Player& enemy) {
     const auto side = [](Player& leader, Amount fallen, Amount traps = 0) {
         return Tally{&leader, 400, fallen / 2, fallen / 2, traps, traps / 2, 2 * fallen, 120, 12, {&leader}};
@@ -58,6 +71,7 @@ void addScoutReport(Player& player, Player& ally, Player& enemy) {
 
 void fillMailboxes(Player& player, Player& ally, Player& enemy) {
     player.mails.clear();
+    addClaimedRewards(player, ally);
     addNotices(player, ally, enemy);
     addScoutReport(player, ally, enemy);
     addBattles(player, enemy);
