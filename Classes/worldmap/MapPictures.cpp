@@ -1,0 +1,30 @@
+#include "worldmap/MapPictures.h"
+
+#include "engine/render/SpriteFrameCache.h"
+
+Rect frameShape(const Node* parent, const std::string& frame, Point centre, float height) {
+    return {centre, Size(Utils::getRatioFrameWidth(frame, height, parent), height)};
+}
+
+YkSprite* addFrame(Node* parent, const std::string& frame, const Rect& bounds) {
+    return YkSprite::createWithSpriteFrameName(frame, bounds, parent);
+}
+
+void showFrame(Sprite* sprite, const std::string& frame, const Rect& bounds) {
+    SpriteFrame* found = SpriteFrameCache::shared().find(frame);
+    sprite->setVisible(found != nullptr);
+    if (!found) return;
+    sprite->setSpriteFrame(found);
+    Utils::setBounds(bounds, sprite);
+}
+
+void showAnimated(Node* node, bool isShown) {
+    node->setVisible(isShown);
+    isShown ? node->resume() : node->pause();
+}
+
+MenuItem* addTouchArea(YkNode* parent, MenuCallback onTap) {
+    MenuItem* area = ui::imageButton(parent, "bg_empty.png", ui::kFull, std::move(onTap));
+    area->setOpacity(0); // a screen full of clear pictures would still be blended
+    return area;
+}
