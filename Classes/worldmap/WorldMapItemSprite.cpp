@@ -33,11 +33,11 @@ bool dropsHonor(const WorldMapItemLair* lair) {
         && Utils::elementOrZero(definition->getRewardParam(), lair->getParamIndex()) == Status::Honor;
 }
 
-void openLair(WorldMap* window, WorldMapItemLair* lair) {
+void openLair(WorldMapItemLair* lair) {
     // Honor is spent at the gem merchant's.
     if (requireFeature(Feature::Lair) && requireLairLevel(lair->getLevel())
         && (!dropsHonor(lair) || requireFeature(Feature::GemShop)))
-        showPopup(MapItemLairPopupLayer::create(window, lair));
+        showPopup(MapItemLairPopupLayer::create(lair));
 }
 
 void openOwned(WorldMapItem* item) {
@@ -55,7 +55,7 @@ void open(WorldMap* window, WorldMapItem* item) {
     case MapItemType::Vacant: showPopup(MapItemEmptyLandPopupLayer::create(window, item)); break;
     case MapItemType::City:
     case MapItemType::Camp: openOwned(item); break;
-    case MapItemType::Lair: openLair(window, static_cast<WorldMapItemLair*>(item)); break;
+    case MapItemType::Lair: openLair(static_cast<WorldMapItemLair*>(item)); break;
     case MapItemType::Resource:
         if (requireFeature(Feature::Harvest))
             showPopup(MapItemResourcePopupLayer::create(window, static_cast<WorldMapItemResource*>(item)));
