@@ -64,11 +64,7 @@ void MyCityForegroundLayer::updateByData() {
 
 void MyCityForegroundLayer::mapTouchCallback() {
     if (!requireFeature(Feature::Harvest)) return;
-    const int row = ownPlayer()->getPositionRow();
-    const int column = ownPlayer()->getPositionColumn();
-    const auto window = makeRef<WorldMap>();
-    window->centerOn(row, column);
-    sendRequest<ProtocolMapQuery>(window, row, column);
+    requestWorldMap(ownPlayer()->getPositionRow(), ownPlayer()->getPositionColumn());
 }
 
 void MyCityForegroundLayer::eventTouchCallback() {

@@ -1,7 +1,14 @@
 #include "shell/Screens.h"
 
 #include "data/items/Shop.h"
+#include "protocol/map/ProtocolMapQuery.h"
 #include "shell/Requests.h"
+
+void requestWorldMap(int row, int column) {
+    const auto window = makeRef<WorldMap>();
+    window->centerOn(row, column);
+    sendRequest<ProtocolMapQuery>(window, row, column);
+}
 
 void openShop(std::initializer_list<ShopGroupType> types, ShopMode mode) {
     std::vector<Ref<ShopGroup>> groups;

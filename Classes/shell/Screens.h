@@ -188,6 +188,10 @@ ValdrunePopupLayer* createEventList(const std::vector<Ref<EventData>>& events);
 
 } // namespace screens
 
+/// Asks for the part of the world around a cell, in a new window. Whoever sees the reply enters the world map with it,
+/// as the city's HUD does.
+void requestWorldMap(int row, int column);
+
 /// Opens the shop on top, on those of the groups that the shop table has. With none of them, nothing happens.
 void openShop(std::initializer_list<ShopGroupType> types, ShopMode mode);
 inline void openShop(ShopGroupType type, ShopMode mode) {

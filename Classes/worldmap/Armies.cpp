@@ -7,6 +7,7 @@
 #include "protocol/map/ProtocolMapAttackLairLevel.h"
 #include "shell/Requests.h"
 #include "worldmap/WorldMapMainLayer.h"
+#include "yk/util/Utils.h"
 
 Ref<WorldMapCoord> positionOf(const TroopArmy* army) {
     const Point place = army->getCurrentCoord();

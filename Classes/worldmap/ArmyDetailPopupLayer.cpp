@@ -1,6 +1,5 @@
 #include "worldmap/ArmyDetailPopupLayer.h"
 
-#include "data/troops/TroopCache.h"
 #include "shell/Panels.h"
 #include "shell/widgets/ReconUnitSprite.h"
 
@@ -50,7 +49,6 @@ private:
 ArmyDetailPopupLayer::ArmyDetailPopupLayer(Units own, Units reinforcements)
     : m_own(std::move(own)), m_reinforcements(std::move(reinforcements)) {
     setAnimationType(PopupAnimation::Pop);
-    for (const Troop* troop : TroopCache::getInstance()->getTroopArray()) addUsedImageName(troop->getImage());
 }
 
 void ArmyDetailPopupLayer::initAsSubLayer() {

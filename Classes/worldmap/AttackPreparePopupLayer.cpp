@@ -1,5 +1,6 @@
 #include "worldmap/AttackPreparePopupLayer.h"
 
+#include "data/Arithmetic.h"
 #include "data/troops/TroopCache.h"
 #include "data/troops/TroopData.h"
 #include "data/troops/TroopParam.h"

@@ -7,7 +7,7 @@
 #include "protocol/map/ProtocolMapBookmarkSave.h"
 #include "shell/Requests.h"
 #include "shell/Screens.h"
-#include "shell/Ui.h"
+#include "shell/Forms.h"
 #include "shell/widgets/ToastSprite.h"
 #include "yk/ui/YkEditBox.h"
 
@@ -42,8 +42,7 @@ void CoordFormPopupLayer::addForm(const char* titleKey) {
     constexpr float kButtonHeight = 0.0991875f;
     const float offset = (ui::widthOf(this, "bg_button_7.png", kButtonHeight) + 0.05f * panelWidth()) / 2;
     const auto addButton = [&](const char* key, float x, MenuCallback onTap) {
-        ui::button(this, "bg_button_7.png", tr(key), {x, 0.33959f}, kButtonHeight, std::move(onTap))
-            ->setLabelColor(colors::kWhite);
+        ui::whiteButton(this, "bg_button_7.png", tr(key), {x, 0.33959f}, kButtonHeight, std::move(onTap));
     };
     addButton("ok", 0.5f - offset, [this] { okTouchCallback(); });
     addButton("back", 0.5f + offset, [this] { backCallback(); });
@@ -60,7 +59,7 @@ YkEditBox* CoordFormPopupLayer::addField(int row, const std::string& caption, co
     ui::label(this, caption, kFontSize, ui::fromLeft(0.5f - line.width / 2, line.y, captionWidth, line.height),
               {.align = HAlign::Right});
     const Rect box = ui::fromRight(0.5f + line.width / 2, line.y, line.width - captionWidth - kGap, line.height);
-    return YkEditBox::create(box, getPriority(), this, ui::kInputSkin.image, ui::kInputSkin.centre);
+    return ui::field(this, box);
 }
 
 // Search

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/worldmap/WorldMapItem.h"
+#include "protocol/MessageId.h"
 #include "shell/Panels.h"
 #include "shell/Screens.h"
 

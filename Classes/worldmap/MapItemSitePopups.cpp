@@ -5,6 +5,7 @@
 #include "data/items/Item.h"
 #include "data/items/ItemId.h"
 #include "data/orders/PendingOrderTroopMarch.h"
+#include "engine/core/Log.h"
 #include "protocol/map/ProtocolMapTeleport.h"
 #include "shell/Requests.h"
 

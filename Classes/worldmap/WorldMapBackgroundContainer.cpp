@@ -1,8 +1,7 @@
 #include "worldmap/WorldMapBackgroundContainer.h"
 
 #include "data/GameData.h"
-#include "data/orders/PendingOrderTroopMarch.h"
-#include "data/worldmap/WorldMap.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Actions.h"
 #include "engine/scene/Director.h"
 #include "worldmap/MapPictures.h"
@@ -74,10 +73,6 @@ void WorldMapBackgroundContainer::addItemPool() {
     const Rect bounds = boundsAt({}, kCellFrame, 1);
     for (int made = 0; made < rows * perRow; ++made)
         recycle(WorldMapItemSprite::create(bounds, getPriority() + kCellTouchRank, this));
-}
-
-WorldMap* WorldMapBackgroundContainer::getWorldMap() const {
-    return m_window;
 }
 
 Point WorldMapBackgroundContainer::pointOf(Point place) const {

@@ -1,17 +1,16 @@
 #pragma once
 
+#include "data/orders/PendingOrderTroopMarch.h"
+#include "data/worldmap/WorldMap.h"
 #include "worldmap/CellRange.h"
 #include "yk/ui/YkNode.h"
 
 #include <string>
 #include <vector>
 
-class PendingOrderTroopMarch;
-class WorldMap;
 class WorldMapItemSprite;
 class WorldMapTroopMarchSprite;
 class WorldMapTroopTrailSprite;
-enum class MarchPhase : int;
 
 /// What scrolls: the ground of the window, a sprite for each cell in view, the marches and their trails. The cells'
 /// sprites come from a pool, so scrolling creates none.
@@ -23,7 +22,7 @@ public:
 
     bool init() override;
 
-    WorldMap* getWorldMap() const;
+    WorldMap* getWorldMap() const { return m_window; }
     /// The middle of a cell, or a place between cells, in the container's points. x is the column and y the row.
     Point pointOf(Point place) const;
 

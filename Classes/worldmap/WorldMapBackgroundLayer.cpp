@@ -1,8 +1,10 @@
 #include "worldmap/WorldMapBackgroundLayer.h"
 
+#include "data/Arithmetic.h"
 #include "data/GameData.h"
 #include "data/orders/PendingOrderTroopMarch.h"
 #include "data/worldmap/WorldMapCoord.h"
+#include "engine/core/Log.h"
 #include "protocol/building/ProtocolPendingOrderSpeedUp.h"
 #include "protocol/map/ProtocolMapPlayerQuery.h"
 #include "protocol/map/ProtocolMapQuery.h"

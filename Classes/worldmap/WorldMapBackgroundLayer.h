@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/worldmap/WorldMap.h"
 #include "worldmap/CellRange.h"
 #include "yk/ui/YkNode.h"
 #include "yk/ui/YkScrollView.h"
@@ -7,7 +8,6 @@
 class PendingOrder;
 class PendingOrderTroopMarch;
 class ProtocolMapTeleport;
-class WorldMap;
 class WorldMapBackgroundContainer;
 class WorldMapMainLayer;
 class YkConnectingLayer;

@@ -1,5 +1,7 @@
 #include "engine/widgets/Menu.h"
 
+#include "engine/scene/Clipping.h"
+
 Menu* Menu::create(const std::vector<MenuItem*>& items) {
     return makeTemporary<Menu>(items);
 }
@@ -32,7 +34,7 @@ void Menu::onTouchesDropped() {
 }
 
 bool Menu::claimsTouchAt(const Point& location) const {
-    return !m_tracking && m_enabled && isVisibleInTree() && itemAt(location);
+    return !m_tracking && m_enabled && isVisibleInTree() && itemAt(location) && !isClippedAt(*this, location);
 }
 
 bool Menu::onTouchBegan(const Touch& touch) {

@@ -1,5 +1,6 @@
 #include "yk/ui/YkSlider.h"
 
+#include "engine/scene/Clipping.h"
 #include "yk/ui/YkProgressTimerEx.h"
 #include "yk/ui/YkSprite.h"
 #include "yk/util/Layout.h"
@@ -56,7 +57,7 @@ bool YkSlider::claimsTouchAt(const Point& location) const {
     const Size size = getContentSize();
     const float thumbWidth = m_thumb->getBoundingBox().width;
     const Rect reach{-thumbWidth / 2, 0, size.width + thumbWidth, size.height};
-    return isEnabled() && isVisibleInTree() && reach.contains(convertToNodeSpace(location));
+    return isEnabled() && isVisibleInTree() && reach.contains(convertToNodeSpace(location)) && !isClippedAt(*this, location);
 }
 
 bool YkSlider::onTouchBegan(const Touch& touch) {
