@@ -10,7 +10,8 @@ class ArmyDetailContainer final : public YkNode {
 public:
     using Units = ArmyDetailPopupLayer::Units;
 
-    static ArmyDetailContainer* create(const Units& own, const Units& reinforcements, const Rect& bounds, Node* parent) {
+    static ArmyDetailContainer* create(const Units& own, const Units& reinforcements, const Rect& bounds,
+                                       Node* parent) {
         auto* container = makeTemporary<ArmyDetailContainer>();
         Utils::setFrame(bounds, container, parent);
         container->addSection("self_troop", own, false);

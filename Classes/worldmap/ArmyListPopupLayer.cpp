@@ -52,7 +52,8 @@ private:
     enum Tag { kTagAutoRun = ArmyListPopupLayer::kTag + 1003, kTagChallenge, kTagScout };
 
     void initCard(CardRow* card) override {
-        card->addButton("auto_run", kTagAutoRun, [card] { autoRunTouchCallback(rowOf(card)); }, 1);
+        card->addButton(
+            "auto_run", kTagAutoRun, [card] { autoRunTouchCallback(rowOf(card)); }, 1);
         card->addButton("challenge", kTagChallenge, [card] { challengeLair(rowOf(card)); });
         card->addButton("recon_city", kTagScout, [card] { scoutTouchCallback(rowOf(card)); });
     }
@@ -183,8 +184,8 @@ void ArmyListPopupLayer::onAutoRunReply(const ProtocolMapLairAutoRun* run) {
     showPopup(screens::createLevelWin(RunMode::Automatic, run->getExpGain()));
     if (run->getIsLevelUp()) {
         const Hero* hero = ownPlayer()->getCurrentHero();
-        showPopup(
-            screens::createLevelUp(run->getLevelOld(), hero->getLevel(), run->getSkillPointlOld(), hero->getSkillPoint()));
+        showPopup(screens::createLevelUp(run->getLevelOld(), hero->getLevel(), run->getSkillPointlOld(),
+                                         hero->getSkillPoint()));
     }
 }
 
@@ -202,7 +203,7 @@ TroopArmy* ArmyListPopupLayer::findArmy(const PendingOrder* order) const {
     return Utils::findFirst(m_table->getRows(), [&](const TroopArmy* army) {
         const PendingOrder* march = army->getTroopMarch();
         return march && march->getId() == order->getId() && march->getPlayer()
-            && march->getPlayer()->getID() == order->getPlayer()->getID();
+               && march->getPlayer()->getID() == order->getPlayer()->getID();
     });
 }
 

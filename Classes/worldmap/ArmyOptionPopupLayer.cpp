@@ -83,8 +83,9 @@ bool ArmyOptionPopupLayer::onReceiveNetResponse(YkProtocol* reply) {
         toastFailure(reply, {{Reason::NotFound, "troop_not_exist"}});
     } else if (detail) {
         refreshScene();
-        showNextPopupLayer(ArmyDetailPopupLayer::create(detail->getSelfUnitArray(), detail->getReinforcementUnitArray()),
-                           PopupMode::HandOver);
+        showNextPopupLayer(
+            ArmyDetailPopupLayer::create(detail->getSelfUnitArray(), detail->getReinforcementUnitArray()),
+            PopupMode::HandOver);
     } else {
         backCallback();
         refreshScene();

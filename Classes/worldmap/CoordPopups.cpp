@@ -5,9 +5,9 @@
 #include "data/worldmap/WorldMapCoord.h"
 #include "protocol/Blocks.h"
 #include "protocol/map/ProtocolMapBookmarkSave.h"
+#include "shell/Forms.h"
 #include "shell/Requests.h"
 #include "shell/Screens.h"
-#include "shell/Forms.h"
 #include "shell/widgets/ToastSprite.h"
 #include "yk/ui/YkEditBox.h"
 

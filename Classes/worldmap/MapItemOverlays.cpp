@@ -37,8 +37,8 @@ void WorldMapItemCitySprite::addNamePlate() {
 
     ui::image(this, "bg_black_transparent.png", {0.5f, kY, plateWidth, kName.height});
     m_flag = addFrame(this, kCellFrame, m_flagBounds);
-    m_nameLabel =
-        ui::label(this, "", 0.14f, ui::fromLeft(m_flagBounds.x + flag.width / 2 + 0.02f, kY, kName.width, kName.height));
+    m_nameLabel = ui::label(this, "", 0.14f,
+                            ui::fromLeft(m_flagBounds.x + flag.width / 2 + 0.02f, kY, kName.width, kName.height));
 }
 
 void WorldMapItemCitySprite::setVisible(bool visible) {

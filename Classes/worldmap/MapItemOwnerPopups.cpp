@@ -57,9 +57,9 @@ void MapItemCityPopupLayer::initAsSubLayer() {
     MapItemOwnerPopupLayer::initAsSubLayer();
     const Player* owner = getOwner();
     showPlayer(addHeader(0.78f, kCellFrame), "", owner);
-    addLine(std::vector{
-        ui::captioned("alliance", owner->getAllianceName().empty() ? tr("none") : owner->getAllianceName()),
-        ui::captioned("power", Utils::Num2String(owner->getPower()))});
+    addLine(
+        std::vector{ui::captioned("alliance", owner->getAllianceName().empty() ? tr("none") : owner->getAllianceName()),
+                    ui::captioned("power", Utils::Num2String(owner->getPower()))});
     m_status = addLine("", ui::kSand);
     addButtons({{{"attack_city", [this] { attackTouchCallback(); }}, reconOption(getItem()->getLevel())},
                 {saveOption(), {"player_title", [] { sendRequest<ProtocolBuildingQueryWonderTitle>(); }}},
@@ -71,8 +71,8 @@ bool MapItemCityPopupLayer::isHeroCapturable() const {
     const PrisonerParam* rules = PrisonerParam::getInstance();
     const int64_t level = getItem()->getLevel();
     return level >= rules->getCaptureLevelBase()
-        && level + rules->getCaptureLevelRange() >= ownPlayer()->getBuildingLevel(BuildingId::Stronghold)
-        && ownPlayer()->getBuildingLevel(BuildingId::Prison) > 0;
+           && level + rules->getCaptureLevelRange() >= ownPlayer()->getBuildingLevel(BuildingId::Stronghold)
+           && ownPlayer()->getBuildingLevel(BuildingId::Prison) > 0;
 }
 
 void MapItemCityPopupLayer::updateByDataPeriod() {
@@ -94,7 +94,8 @@ bool MapItemCityPopupLayer::onReceiveNetResponse(YkProtocol* reply) {
     if (MapItemOwnerPopupLayer::onReceiveNetResponse(reply)) return true;
     const auto* titles = reply->as<ProtocolBuildingQueryWonderTitle>();
     if (titles && titles->succeeded())
-        showNextPopupLayer(WonderTitlePopupLayer::create(titles->getTitleDataArray(), getOwner()), PopupMode::StepAside);
+        showNextPopupLayer(WonderTitlePopupLayer::create(titles->getTitleDataArray(), getOwner()),
+                           PopupMode::StepAside);
     return titles != nullptr;
 }
 

@@ -55,7 +55,9 @@ void WonderTitleDetailPopupLayer::initAsSubLayer() {
     addHeader(width);
     addEffects(width);
 
-    const auto addButton = [&](const ui::Option& option) { return ui::optionButtons(this, width, 0.12425f, {option})[0]; };
+    const auto addButton = [&](const ui::Option& option) {
+        return ui::optionButtons(this, width, 0.12425f, {option})[0];
+    };
     m_cancel = addButton({"cancel_title", [this] { sendRequest<ProtocolUnassignWonderTitle>(m_record); }});
     m_grant = addButton({"grant_title", [this] { sendRequest<ProtocolAssignWonderTitle>(m_record, m_target); }});
     updateByData();

@@ -30,7 +30,7 @@ bool requireLairLevel(int level) {
 bool dropsHonor(const WorldMapItemLair* lair) {
     const MapLair* definition = lair->getMapLair();
     return definition && definition->getRewardType() == RewardType::Resource
-        && Utils::elementOrZero(definition->getRewardParam(), lair->getParamIndex()) == Status::Honor;
+           && Utils::elementOrZero(definition->getRewardParam(), lair->getParamIndex()) == Status::Honor;
 }
 
 void openLair(WorldMapItemLair* lair) {

@@ -57,7 +57,8 @@ bool YkSlider::claimsTouchAt(const Point& location) const {
     const Size size = getContentSize();
     const float thumbWidth = m_thumb->getBoundingBox().width;
     const Rect reach{-thumbWidth / 2, 0, size.width + thumbWidth, size.height};
-    return isEnabled() && isVisibleInTree() && reach.contains(convertToNodeSpace(location)) && !isClippedAt(*this, location);
+    return isEnabled() && isVisibleInTree() && reach.contains(convertToNodeSpace(location))
+           && !isClippedAt(*this, location);
 }
 
 bool YkSlider::onTouchBegan(const Touch& touch) {
