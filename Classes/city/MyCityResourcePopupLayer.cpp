@@ -53,7 +53,7 @@ void MyCityResourcePopupLayer::initAsSubLayer() {
     addOrderRow(width, 0.7035f, 0.108f);
     addValueRows(width);
     addWorkerRow(width);
-    m_starving = ui::icon(this, "text_starving.png", {0.5f + 0.25f * width, 0.5695f}, 0.16f);
+    m_starving = ui::icon(this, "text_starving.png", {0.5f - 0.36f * width, 0.5695f}, 0.16f);
     updateByData();
 }
 
@@ -66,7 +66,7 @@ void MyCityResourcePopupLayer::addValueRows(float width) {
 }
 
 void MyCityResourcePopupLayer::addWorkerRow(float width) {
-    constexpr float kY = 0.1815f;
+    constexpr float kY = 0.2115f;
     constexpr float kHeight = 0.081f;
     const float left = 0.5f - 0.425f * width;
     const char* icon = WorkerKind::of(getBuildingId()).icon;

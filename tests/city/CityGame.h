@@ -10,6 +10,11 @@ BuildingSprite* findBuilding(const Game& game, BuildingId id);
 /// Scrolls the city to the building, built or not, and taps it.
 void tapBuilding(Game& game, BuildingId id);
 
+/// Of scripted players, two of whom ask for help.
+inline void joinAlliance(StandIn& server) {
+    server.run("alliance", "member");
+}
+
 inline void setBuilding(StandIn& server, BuildingId id, int level) {
     server.setBuilding(static_cast<int>(id), level);
 }
