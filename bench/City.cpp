@@ -21,10 +21,13 @@ constexpr double kFrameSeconds = 1.0 / 60;
 class CityGame final : public Game {
 public:
     CityGame() : Game(Start::City, {.developed = true}) {}
-    using Game::exchangeBytes;
+
+    /// Waits for the reply to what was sent. No time passes, so it is not handled yet.
+    void awaitReply() { runFrame(0s); }
 
     /// The time that each frame of the action took, in 60 Hz frames. The action's own time counts towards the first.
-    std::vector<double> measure(int frames, const std::function<void()>& action = [] {}) {
+    std::vector<double> measure(
+        int frames, const std::function<void()>& action = [] {}) {
         std::vector<double> shares;
         for (int frame = 0; frame < frames; ++frame) {
             const auto start = Clock::now();
@@ -57,7 +60,7 @@ double slowestOpening(CityGame& game) {
         const auto open = [id] { screens::showBuildingLayer(static_cast<BuildingId>(id), nullptr); };
         slowest = std::max(slowest, game.measure(1, open).front());
         // Those that ask the server first are built in the frame that brings its reply.
-        game.exchangeBytes();
+        game.awaitReply();
         slowest = std::max(slowest, std::ranges::max(game.measure(45)));
         game.settle();
         game.closeAllPopups();

@@ -49,6 +49,15 @@ void MyCityPopupLayer::updateByData() {
     ValdrunePopupLayer::updateByData();
     const std::string name = BuildingCache::getInstance()->getBuildingName(m_buildingId);
     setTitleText(formatText("%s Lv%d", name, ownBuildingLevel(m_buildingId)));
+    showLevelUpButton();
+}
+
+void MyCityPopupLayer::updateByDataPeriod() {
+    ValdrunePopupLayer::updateByDataPeriod();
+    showLevelUpButton();
+}
+
+void MyCityPopupLayer::showLevelUpButton() {
     if (m_levelUpButton) m_levelUpButton->setVisible(!findConstruction());
 }
 

@@ -14,6 +14,7 @@ public:
 
     bool onReceiveNetResponse(YkProtocol* reply) override;
     void updateByData() override;
+    void updateByDataPeriod() override;
 
 protected:
     MyCityPopupLayer(BuildingId building, int tag);
@@ -32,6 +33,7 @@ protected:
 
 private:
     PendingOrder* findConstruction() const;
+    void showLevelUpButton();
     void buildingLevelUpTouchCallback();
 
     BuildingId m_buildingId;

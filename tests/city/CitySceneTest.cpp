@@ -180,8 +180,10 @@ TEST(CityScene, WhatIsLockedSaysWhatOpensItAndAsksNothing) {
 
 TEST(CityScene, ARefusedQueryLeavesTheCityAsItWas) {
     Game game = Game::developed();
-    for (const auto& [button, request] : {std::pair{"button_map.png", 40601}, {"tag_event.png", 40803},
-                                          {"tag_gem_merchant.png", 40552}, {"tag_ally_help.png", 40510}}) {
+    for (const auto& [button, request] : {std::pair{"button_map.png", 40601},
+                                          {"tag_event.png", 40803},
+                                          {"tag_gem_merchant.png", 40552},
+                                          {"tag_ally_help.png", 40510}}) {
         game.server().replyToNext(request, Wire().i32({1, 20009}));
         game.tap(button);
         EXPECT_EQ(game.server().requests(request).size(), 1u) << button;

@@ -8,8 +8,8 @@
 #include "data/items/Shop.h"
 #include "data/orders/PendingOrderTroopMarch.h"
 #include "data/player/Player.h"
-#include "shell/Requests.h"
 #include "shell/Panels.h"
+#include "shell/Requests.h"
 #include "shell/widgets/ProgressBar.h"
 #include "yk/ui/YkProgressTimerEx.h"
 
@@ -41,7 +41,7 @@ int startUpgrade(Game& game, BuildingId id, std::chrono::milliseconds time) {
 
 void useSpeedUpItem(Game& game) {
     postCommand(Command::UseSpeedUpItem,
-                Utils::getById(Shop::getInstance()->getShopGroup(ShopGroupType::Time)->getShopItemArray(), kFiveMinutes));
+                Utils::getById(Shop::getInstance()->getShopGroup(ShopGroupType::Time)->getItemArray(), kFiveMinutes));
     game.settle();
 }
 
@@ -141,14 +141,14 @@ TEST(Orders, TheUpgradePopupListsWhatChangesAndWhatIsMissing) {
     game.closeAllPopups();
     setBuilding(game.server(), BuildingId::Stronghold, 2);
     game.settle();
-    game.closeAllPopups();
-    tapBuilding(game, BuildingId::Stronghold);
-    game.tap("upgrade");
+    showPopup(BuildingLevelUpPopupLayer::createForBuilding(BuildingId::Stronghold));
+    game.settle();
+    EXPECT_TRUE(game.shows("Workers:18"));
     EXPECT_FALSE(game.showsPart("Marches:")) << "level 3 adds no march";
 }
 
 TEST(Orders, AtTheLastLevelNothingIsOffered) {
-    Game game = Game::inCity({.prepare = [](StandIn& server) { setBuilding(server, BuildingId::Farm, 99); }});
+    Game game = Game::inCity({.prepare = [](StandIn& server) { setBuilding(server, BuildingId::Farm, 10); }});
     tapBuilding(game, BuildingId::Farm);
     game.tap("upgrade");
     EXPECT_TRUE(game.shows("building_level_reach_max"));
@@ -175,16 +175,21 @@ TEST(Orders, ARefusedStartSaysWhyAndCanBeTriedAgain) {
         EXPECT_THAT(game.popups(), IsEmpty()) << request;
     };
     showPopup(BuildingLevelUpPopupLayer::createForBuilding(BuildingId::Farm));
-    refuse(40501, {{20008, "build_queue_full"}, {20011, "building_level_reach_max"},
-                   {20025, "build_prerequisite_not_meet"}, {20013, "build_not_enough_resource"}});
+    refuse(40501, {{20008, "build_queue_full"},
+                   {20011, "building_level_reach_max"},
+                   {20025, "build_prerequisite_not_meet"},
+                   {20013, "build_not_enough_resource"}});
     showPopup(BuildingLevelUpPopupLayer::createForResearch(1));
-    refuse(40511, {{20008, "research_queue_full"}, {20011, "research_level_reaches_max"},
-                   {20025, "research_prerequisite_not_meet"}, {20013, "research_not_enough_resource"}});
+    refuse(40511, {{20008, "research_queue_full"},
+                   {20011, "research_level_reaches_max"},
+                   {20025, "research_prerequisite_not_meet"},
+                   {20013, "research_not_enough_resource"}});
 }
 
 TEST(Orders, RefusedHurryingSaysWhy) {
-    Game game = Game::inCity({.developed = true, .prepare = joinAlliance});
-    tapBuilding(game, BuildingId::Marketplace);
+    Game game = Game::developed();
+    startUpgrade(game, BuildingId::Farm, 1h);
+    tapBuilding(game, BuildingId::Farm);
     for (const auto& [reason, toast] : {Refusal{20019, "pending_order_not_exist"}, {20025, "no_longer_in_alliance"}}) {
         game.server().failNext(40508, reason);
         game.tap("ask_for_help");
@@ -192,10 +197,9 @@ TEST(Orders, RefusedHurryingSaysWhy) {
     }
 
     // These pass the order list and the building's popup on their way to the speed-up popup.
-    startUpgrade(game, BuildingId::Farm, 1h);
     game.tap("accelerate");
-    for (const auto& [reason, toast] : {Refusal{20019, "speed_up_already_end"}, {20010, "speed_up_cannot_apply"},
-                                        {20014, "free_speed_up_failed"}}) {
+    for (const auto& [reason, toast] :
+         {Refusal{20019, "speed_up_already_end"}, {20010, "speed_up_cannot_apply"}, {20014, "free_speed_up_failed"}}) {
         game.server().failNext(40504, reason);
         useSpeedUpItem(game);
         EXPECT_TRUE(game.shows(toast)) << reason;
@@ -239,7 +243,8 @@ TEST(Orders, TheBarIsFullOnceAMarchIsHomeOrAnOrderTakesNoTime) {
     game.settle();
     expectComplete();
 
-    const auto order = decoded<PendingOrderTroopMarch>(march(7, 1, 0));
+    const Ref<PendingOrder> decoded = PendingOrder::createFromBuffer(samples::march(7, 1, 0).buffer());
+    auto* order = static_cast<PendingOrderTroopMarch*>(decoded.get());
     order->setServerStatus(PendingOrderTroopMarch::kServerStatusArrived);
     order->setTimeComplete(Utils::currentTimeMillis() + 3000);
     ASSERT_EQ(order->getStatus(), MarchPhase::Returning);
@@ -250,10 +255,7 @@ TEST(Orders, TheBarIsFullOnceAMarchIsHomeOrAnOrderTakesNoTime) {
 }
 
 TEST(AllianceHelp, AlliesAreHelpedOneByOneOrAllAtOnce) {
-    Game game = Game::inCity({.developed = true, .prepare = joinAlliance});
-    tapBuilding(game, BuildingId::Marketplace);
-    game.tap("ask_for_help");
-    game.closePopup();
+    Game game = Game::developed();
     game.tap("tag_ally_help.png");
     EXPECT_TRUE(game.shows(ui::captioned("amount", 2)));
 

@@ -36,7 +36,7 @@ const Tour kTour("city", {
                              {"east", [](Game& game) { game.drag(game.at(0.7f, 0.78f), game.at(0.3f, 0.78f)); }},
                              {"news", [](Game& game) { game.tap("tag_news.png"); }},
                              {"orders", startOrders},
-                             {"alliance_help", [](Game& game) { game.tap("tag_ally_help.png"); }, Game::Start::City, {.developed = true, .prepare = joinAlliance}},
+                             {"alliance_help", [](Game& game) { game.tap("tag_ally_help.png"); }},
                              {"build", opening(BuildingId::Farm), Game::Start::City, {}},
                              {"upgrade", opening(BuildingId::Stronghold, {"upgrade"})},
                              {"speed_up", opening(BuildingId::Marketplace, {"accelerate"})},

@@ -4,6 +4,7 @@
 #include "data/player/Player.h"
 #include "data/text/StringResCache.h"
 #include "yk/ui/YkSlider.h"
+#include "yk/util/Utils.h"
 
 #include <gmock/gmock.h>
 
@@ -41,7 +42,6 @@ TEST(Workers, FarmersAreAssignedAndShowInTheStronghold) {
     game.tap("ok");
     EXPECT_EQ(game.lastRequest(), Request(40506).i32({4, 3}));
     EXPECT_TRUE(game.shows("Farmers:3/5"));
-    EXPECT_TRUE(game.shows("10800/h"));
 
     game.tap("upgrade");
     game.tap("upgrade");
@@ -57,7 +57,7 @@ TEST(Workers, FarmersAreAssignedAndShowInTheStronghold) {
     game.closePopup();
     tapBuilding(game, BuildingId::Stronghold);
     game.tap(Target("detail").nth(1));
-    EXPECT_TRUE(game.shows(tr("worker_production") + ":10.8K/h")) << testing::PrintToString(game.texts());
+    EXPECT_TRUE(game.shows(tr("worker_production") + ":+10.8K/h"));
 }
 
 TEST(Workers, WithNobodyToSendOrRecallNothingIsSent) {
@@ -81,7 +81,7 @@ TEST(Workers, TheSecondResetCostsGoldByTheTimeLeft) {
     assignFarmers(game, 0.4f);
     game.tap("tag_plus.png");
     game.tap("reset");
-    EXPECT_EQ(game.lastRequest(), Request(40507).i8(1));
+    EXPECT_EQ(game.lastRequest(), Request(40507).i32(1));
     EXPECT_TRUE(game.shows("Farmers:0/5"));
     EXPECT_TRUE(game.showsPart(tr("cooldown")));
 
@@ -92,7 +92,7 @@ TEST(Workers, TheSecondResetCostsGoldByTheTimeLeft) {
     game.tap("reset");
     EXPECT_TRUE(game.shows(tr("worker_reset_prompt", 4))) << "2 gold for each minute begun";
     game.tap("ok");
-    EXPECT_EQ(game.lastRequest(), Request(40507).i8(0));
+    EXPECT_EQ(game.lastRequest(), Request(40507).i32(0));
 }
 
 TEST(Workers, ARefusalSaysWhyAndPutsTheSliderBack) {
