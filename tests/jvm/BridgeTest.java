@@ -14,7 +14,7 @@ public final class BridgeTest {
     private static final int WIDTH = 1136;
     private static final int HEIGHT = 640;
     /** Only a game that hangs takes this long. */
-    private static final long PATIENCE_NANOS = 120_000_000_000L;
+    private static final long PATIENCE_NANOS = 60_000_000_000L;
 
     // The dragon lies beyond 16 bits, where JNI's own idea of UTF-8 differs from everyone else's.
     private static final String OUTER_ID = "玩家ผู้เล่น🐉";
@@ -54,10 +54,10 @@ public final class BridgeTest {
     private void reachTheCity() {
         tapUntil(0.5f, 0.34f, "unzip_obb;-1"); // the first language
         elsewhere(Utils::unzipSuccess);
+        expect("login;0");
         expect("consume;");
         check(server.count(30001, "\0\0~W") == 1, "the version code is the Java side's");
 
-        expect("login;0");
         server.run("next set nickname \"\\\"" + NICKNAME + "\\\"\"");
         tapUntil(0.42f, 0.7f, "login;qq");
         elsewhere(Utils::showConnectingLayer);

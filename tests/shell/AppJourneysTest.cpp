@@ -4,7 +4,6 @@
 #include "data/items/Shop.h"
 #include "data/player/Player.h"
 #include "data/settings/AccountCache.h"
-#include "data/text/StringResCache.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Director.h"
 #include "shell/GameShell.h"
@@ -98,7 +97,7 @@ TEST(AppJourney, APlatformPlayerRegistersRedeemsACodeAndPays) {
     EXPECT_TRUE(game.find<RewardPopupLayer>());
     game.closeAllPopups();
 
-    const ShopItem& pack = *Shop::getInstance()->getShopGroup(ShopGroupType::Gold)->getItemArray().at(0);
+    const ShopItem& pack = *Shop::getInstance()->getShopGroup(ShopGroupType::Gold)->getItemArray().at(1);
     const int gold = Player::getInstance()->getGold();
     game.java().showDialogs();
     to_java::pay(pack);

@@ -5,7 +5,6 @@
 #include "data/player/Player.h"
 #include "data/player/Status.h"
 #include "data/settings/PlatformParam.h"
-#include "data/text/StringResCache.h"
 #include "engine/core/Files.h"
 #include "hosts/desktop/platform/Payments.h"
 #include "shell/GameShell.h"
@@ -25,7 +24,7 @@ using testing::SizeIs;
 namespace {
 
 const ShopItem& firstPack() {
-    return *Shop::getInstance()->getShopGroup(ShopGroupType::Gold)->getItemArray().at(0);
+    return *Shop::getInstance()->getShopGroup(ShopGroupType::Gold)->getItemArray().at(1);
 }
 
 std::vector<std::string> lastFields(Game& game) {

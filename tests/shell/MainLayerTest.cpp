@@ -129,8 +129,6 @@ TEST(Reconnection, ACarriedOverClaimDoesNotOutliveALogout) {
     Game game = Game::inCity();
     strandShareClaim(1);
     to_java::logout();
-    game.waitFor("i_known");
-    game.tap("i_known");
     game.enterCity();
     cutConnection(game);
     EXPECT_THAT(game.server().requests(kClaimShareReward), IsEmpty());

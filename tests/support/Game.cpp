@@ -8,7 +8,7 @@
 #include "protocol/account/ProtocolLogin.h"
 #include "shell/GameShell.h"
 #include "shell/Requests.h"
-#include "shell/start/StartLayer.h"
+#include "shell/Screens.h"
 #include "yk/network/YkSocket.h"
 #include "yk/ui/YkMainLayer.h"
 #include "yk/ui/YkPopupLayer.h"
@@ -35,7 +35,7 @@ void saveFirstSettings(const Game::Options& options) {
 
 bool isInCity() {
     const YkMainLayer* scene = YkMainLayer::currentMainLayer();
-    return scene && scene->getTag() != StartLayer::kTag && !Director::shared().isSwitchingScenes();
+    return scene && scene->getTag() == ScreenTag::City && !Director::shared().isSwitchingScenes();
 }
 
 } // namespace
@@ -53,11 +53,12 @@ Game::Game(Start start, const Options& options)
     if (!m_app->onLaunched()) fail("the app does not launch");
     runFrame(0s);
     settle();
-    if (start == Start::Launched) return;
-
-    hurryUntil([&] { return canTap(startButton()); }, "the welcome popup");
-    hurryUntil([&, arrival = wallMillis() + 500] { return wallMillis() >= arrival; }, "the buttons' arrival");
-    if (start == Start::City) enterCity();
+    if (start == Start::City) {
+        enterCity();
+    } else if (start == Start::Welcome) {
+        hurryUntil([&] { return canTap(startButton()); }, "the welcome popup");
+        advance(500ms); // its buttons slide in
+    }
 }
 
 Game::~Game() {
@@ -92,6 +93,7 @@ Target Game::startButton() const {
 
 void Game::enterCity() {
     const Ref<Player> before = Player::getInstance();
+    hurryUntil([&] { return canTap(startButton()); }, "the welcome popup");
     const Point start = locate(startButton());
     press(start);
     lift(start);
