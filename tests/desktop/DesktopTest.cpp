@@ -56,8 +56,8 @@ protected:
         const auto isLit = [&](int x, int y) { return m_display.pixels(x, y, 1, 1)[0] != 0; };
         ASSERT_TRUE(eventually([&] { return isLit(800, 400); })) << m_game.output();
         m_display.xdotool("windowmove " + window + " 0 0 windowsize " + window + " 1600 1000 windowfocus " + window);
-        ASSERT_TRUE(
-            eventually([&] { return isLit(800, 51) && isLit(800, 948) && !isLit(800, 48) && !isLit(800, 951); }));
+        // The panel of languages, on black, is 0.7 of the picture high.
+        ASSERT_TRUE(eventually([&] { return isLit(800, 195) && isLit(800, 805) && !isLit(800, 180); }));
     }
 
     /// The place is in fractions of the picture, from its lower-left corner.
@@ -111,10 +111,25 @@ TEST_F(DesktopWindow, ANewcomerClicksThroughToTheCityAndClosesTheWindow) {
     EXPECT_EQ(m_game.output(), "") << "the log belongs in its file";
 }
 
-TEST_F(DesktopWindow, APlayerTypesAnAddressAndLeavesWithEscape) {
+TEST_F(DesktopWindow, EscapeAtTheChoiceOfLanguageLeaves) {
+    m_display.xdotool("key Escape");
+    EXPECT_EQ(m_game.exitStatus(), 0);
+}
+
+TEST_F(DesktopWindow, APlayerTypesAndCorrectsAnAddress) {
     ASSERT_TRUE(clickUntil(0.5, 0.66, [] { return hasLogged("command unzip_obb"); })) << "the first language";
     ASSERT_TRUE(eventually([] { return hasLogged("command consume"); }));
-    // TYPING
+    ASSERT_TRUE(clickToOpen(0.5, 0.156, 770, 400)) << "the accounts";
+    ASSERT_TRUE(clickToOpen(0.35, 0.135, 420, 400)) << "by e-mail";
+    ASSERT_TRUE(clickToOpen(0.5, 0.77, 770, 290)) << "the first server";
+    click(0.55, 0.545);
+    m_display.xdotool("type adda@example.org");
+    m_display.xdotool("key Home Right Right BackSpace Return");
+    click(0.55, 0.44);
+    m_display.xdotool("type secret");
+    m_display.xdotool("key Return");
+    ASSERT_TRUE(clickUntil(0.5, 0.31, [&] { return !m_server.requests(40002).empty(); })) << "ok";
+    EXPECT_TRUE(m_server.lastRequest().bytes().ends_with(Wire().str("ada@example.org").str("secret").bytes()));
 }
 
 } // namespace

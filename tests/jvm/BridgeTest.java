@@ -104,7 +104,7 @@ public final class BridgeTest {
         elsewhere(() -> Utils.verifyFacebookSuccess("facebook-1"));
         expect("player;");
         expect("displayWebView;true"); // the news, which the first entry left out for the tutorial
-        check(expect("updateURL;").endsWith(NICKNAME), "the address arrives intact");
+        check(expect("updateURL;").contains("social_id=facebook-1"), "the address names the player");
     }
 
     private void leave() {

@@ -6,6 +6,7 @@
 #include "data/player/Status.h"
 #include "data/settings/PlatformParam.h"
 #include "engine/core/Files.h"
+#include "engine/core/Text.h"
 #include "hosts/desktop/platform/Payments.h"
 #include "shell/GameShell.h"
 #include "shell/JavaBridge.h"
