@@ -1,0 +1,66 @@
+#include "campaign/board/Animation.h"
+
+#include "engine/core/Text.h"
+#include "shell/Ui.h"
+#include "yk/Yk.h"
+
+#include <numbers>
+
+namespace fx {
+namespace {
+
+constexpr float kStampScale = 10;
+
+} // namespace
+
+Action* sound(const char* fileName) {
+    return act::call([fileName] {
+        if (fileName) Yk::sharedYk()->playSound(fileName);
+    });
+}
+
+Action* spin(float secondsPerTurn) {
+    return act::forever(act::rotateBy(secondsPerTurn, 360));
+}
+
+float heading(Point from, Point to) {
+    return -std::atan2(to.y - from.y, to.x - from.x) * 180 / std::numbers::pi_v<float>;
+}
+
+void after(Node* node, float delay, Callback<Node> function) {
+    node->runAction(act::sequence({act::delay(delay), act::call(std::move(function))}));
+}
+
+void playOnce(Node* node, float delay, std::vector<Action*> steps) {
+    node->setVisible(false);
+    steps.insert(steps.begin(), {act::delay(delay), act::show()});
+    steps.push_back(act::removeSelf());
+    node->runAction(act::sequence(steps));
+}
+
+Node* addFirstFrame(Node* parent, const char* frames, Point centre, float height) {
+    const std::string first = formatText(frames, 0);
+    const Size size(Utils::getRatioFrameWidth(first, height, parent), height);
+    return YkSprite::createWithSpriteFrameName(first, {centre, size}, parent);
+}
+
+float playClip(Node* parent, const Clip& clip, Point centre, float height, float delay) {
+    playOnce(addFirstFrame(parent, clip.frames, centre, height), delay,
+             {sound(clip.sound), Utils::createAnimate(clip.frames, clip.frameCount, clip.frameSeconds)});
+    return clip.duration();
+}
+
+Node* addGroup(Node* parent, const Rect& bounds) {
+    return ui::addPassive<YkNode>(parent, bounds);
+}
+
+Action* stampIn(Node* node) {
+    node->setScale(node->getScale() * kStampScale);
+    return act::parallel({act::scaleBy(kStampSeconds, 1 / kStampScale), act::fadeIn(kStampSeconds)});
+}
+
+Action* stampOut() {
+    return act::parallel({act::scaleBy(kStampSeconds, kStampScale), act::fadeOut(kStampSeconds)});
+}
+
+} // namespace fx
