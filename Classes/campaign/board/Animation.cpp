@@ -19,10 +19,6 @@ Action* sound(const char* fileName) {
     });
 }
 
-Action* spin(float secondsPerTurn) {
-    return act::forever(act::rotateBy(secondsPerTurn, 360));
-}
-
 float heading(Point from, Point to) {
     return -std::atan2(to.y - from.y, to.x - from.x) * 180 / std::numbers::pi_v<float>;
 }

@@ -20,7 +20,6 @@ namespace fx {
 
 /// Null is silence.
 Action* sound(const char* fileName);
-Action* spin(float secondsPerTurn);
 /// The rotation that turns something pointing right from one point towards another.
 float heading(Point from, Point to);
 

@@ -4,7 +4,7 @@
 #include "campaign/board/LevelFloorSprite.h"
 #include "campaign/combat/LevelCombatHud.h"
 #include "data/player/Reward.h"
-#include "shell/Ui.h"
+#include "shell/Panels.h"
 #include "shell/widgets/RewardSprite.h"
 #include "yk/Yk.h"
 
@@ -98,9 +98,9 @@ float LevelFloorEffects::showTakeCurseDamage(const LevelSlot& slot, float delay)
 
 float LevelFloorEffects::showExp(const LevelSlot& slot, int64_t amount, float delay) {
     Node* line = fx::addGroup(this, LevelFloorSprite::getCellBounds(slot));
-    ui::centreRow({ui::icon(line, "tag_exp_teal.png", {0.5f, 0.4f}, 0.26f),
+    ui::lineUp({ui::icon(line, "tag_exp_teal.png", {0.5f, 0.4f}, 0.26f),
                    ui::digits(line, ui::kTealDigits, amount, {0.5f, 0.4f, 1, 0.22f})},
-                  0.5f);
+                  HAlign::Center);
     const Point rise(0, line->getContentSize().height / 2);
     fx::playOnce(line, delay, {act::parallel({act::fadeIn(0.6f), act::moveBy(0.6f, rise)}), act::delay(0.6f)});
     return 1.2f;

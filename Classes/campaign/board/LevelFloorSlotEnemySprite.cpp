@@ -4,6 +4,7 @@
 #include "campaign/combat/DetailPopups.h"
 #include "campaign/rules/Rules.h"
 #include "data/progress/FeatureTip.h"
+#include "shell/Panels.h"
 #include "shell/Requests.h"
 #include "shell/widgets/AmountSprite.h"
 
@@ -138,7 +139,7 @@ void LevelFloorSlotEnemySprite::showPolymorph() {
 
 void LevelFloorSlotEnemySprite::showAim() {
     m_aim->setVisible(true);
-    m_aim->runAction(fx::spin(6));
+    ui::spin(m_aim, 6);
 }
 
 void LevelFloorSlotEnemySprite::hideAim() {

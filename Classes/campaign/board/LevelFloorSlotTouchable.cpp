@@ -34,6 +34,6 @@ void LevelFloorSlotTouchable::explain(const std::string& image, const std::strin
 
 Node* LevelFloorSlotTouchable::addAtTileScale(const std::string& image, Point centre) {
     const Texture* tile = TextureCache::shared().find(m_board.getTiles().cover(0));
-    const int tilePixels = static_cast<int>(tile ? tile->getSize().height : getContentSize().height);
+    const int tilePixels = static_cast<int>(tile ? tile->getContentSize().height : getContentSize().height);
     return ui::image(this, image, {centre, Utils::getSizeToScale(image, 1, tilePixels, this)});
 }

@@ -4,8 +4,8 @@
 #include "campaign/combat/LevelCombatMainLayer.h"
 #include "campaign/rules/Rules.h"
 #include "data/progress/FeatureTip.h"
+#include "shell/Panels.h"
 #include "shell/Requests.h"
-#include "shell/Ui.h"
 #include "shell/effects/GfxEffect.h"
 
 namespace {
@@ -18,7 +18,7 @@ constexpr Point kMiddle{0.5f, 0.5f};
 
 void StairSprite::addWhirl(const char* background, const char* core) {
     ui::icon(this, background, kMiddle, 1);
-    ui::icon(this, core, kMiddle, 1)->runAction(fx::spin(5));
+    ui::spin(ui::icon(this, core, kMiddle, 1), 5);
 }
 
 void StairSprite::leaveFloor(int tag) {
