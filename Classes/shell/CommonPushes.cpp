@@ -102,10 +102,7 @@ void announce(const ProtocolNotifyBroadcastNewKing& push) {
 }
 
 void announce(const ProtocolNotifyHeroExp& push) {
-    const Hero* hero = Player::getInstance() ? Player::getInstance()->getCurrentHero() : nullptr;
-    if (hero && push.getIsLevelUp())
-        showPopup(screens::createLevelUp(push.getLevelOld(), hero->getLevel(), push.getSkillPointlOld(),
-                                         hero->getSkillPoint()));
+    showLevelUpIfAny(push);
 }
 
 template <class Push>

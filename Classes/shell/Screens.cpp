@@ -2,6 +2,7 @@
 
 #include "data/items/Shop.h"
 #include "protocol/map/ProtocolMapQuery.h"
+#include "protocol/campaign/RunResultRequest.h"
 #include "shell/Requests.h"
 
 void requestWorldMap(int row, int column) {
@@ -16,4 +17,16 @@ void openShop(std::initializer_list<ShopGroupType> types, ShopMode mode) {
         if (ShopGroup* group = Shop::getInstance()->getShopGroup(type)) groups.emplace_back(group);
     }
     if (!groups.empty()) showPopup(screens::createShop(groups, mode));
+}
+
+void showLevelUpIfAny(const WithHeroProgress& progress) {
+    const Hero* hero = Player::getInstance() ? Player::getInstance()->getCurrentHero() : nullptr;
+    if (!hero || !progress.getIsLevelUp()) return;
+    showPopup(screens::createLevelUp(progress.getLevelOld(), hero->getLevel(), progress.getSkillPointlOld(),
+                                     hero->getSkillPoint()));
+}
+
+void showVictory(RunMode mode, const RunResultRequest& result) {
+    showPopup(screens::createLevelWin(mode, result.getExpGain()));
+    showLevelUpIfAny(result);
 }

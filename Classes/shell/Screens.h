@@ -21,9 +21,11 @@ class Mail;
 class PendingOrder;
 class Player;
 class QuestData;
+class RunResultRequest;
 class ShopGroup;
 class TroopArmy;
 class TroopArmySlot;
+class WithHeroProgress;
 class Wonder;
 class WorldMap;
 class YkTableView;
@@ -197,3 +199,8 @@ void openShop(std::initializer_list<ShopGroupType> types, ShopMode mode);
 inline void openShop(ShopGroupType type, ShopMode mode) {
     openShop({type}, mode);
 }
+
+/// Opens the level-up popup on top, if the message has raised the hero's level.
+void showLevelUpIfAny(const WithHeroProgress& progress);
+/// Opens the victory popup for a run that the server has accepted, and the level-up popup above it if one is due.
+void showVictory(RunMode mode, const RunResultRequest& result);

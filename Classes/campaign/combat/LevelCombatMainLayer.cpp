@@ -139,9 +139,9 @@ bool LevelCombatMainLayer::onReceiveNetResponse(YkProtocol* reply) {
     if (reply->as<ProtocolLevelAttackResult>() || reply->as<ProtocolMapAttackLairResult>()) {
         onResultReply(reply);
     } else if (reply->as<ProtocolQueryCampaignData>()) {
-        if (reply->isSuccess()) showCampaignMap();
+        if (reply->succeeded()) showCampaignMap();
     } else if (const auto* query = reply->as<ProtocolMapQuery>()) {
-        if (reply->isSuccess()) switchTo(screens::createWorldMap(query->getWorldMap()));
+        if (reply->succeeded()) switchTo(screens::createWorldMap(query->getWorldMap()));
     } else if (reply->as<ProtocolArmyReturn>()) {
         leaveRun();
     } else {
@@ -151,7 +151,7 @@ bool LevelCombatMainLayer::onReceiveNetResponse(YkProtocol* reply) {
 }
 
 void LevelCombatMainLayer::onResultReply(YkProtocol* reply) {
-    if (reply->isSuccess())
+    if (reply->succeeded())
         showVictory(RunMode::Played, *reply->as<RunResultRequest>());
     else if (reply->failedWith(Reason::AlreadyDone))
         isLair() ? switchTo(screens::createCity()) : showCampaignMap();

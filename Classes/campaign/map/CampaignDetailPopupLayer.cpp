@@ -169,7 +169,7 @@ void CampaignDetailPopupLayer::refreshPlayer() {
     const Player* player = Player::getInstance();
     if (!player) return;
     if (const Item* ticket = getTicket(); ticket && m_tickets.label) {
-        m_tickets.show(formatText("%s:%d", ticket->getName(), player->getItemCount(ItemId::AutoRunTicket)), true,
+        m_tickets.show(formatText("%s:%d", Player::status2Text(ItemId::AutoRunTicket), player->getItemCount(ItemId::AutoRunTicket)), true,
                        HAlign::Center);
     }
     const int energy = player->getEnergy();
@@ -251,14 +251,14 @@ bool CampaignDetailPopupLayer::onReceiveNetResponse(YkProtocol* reply) {
 
 void CampaignDetailPopupLayer::onResetReply(const YkProtocol& reply) {
     if (reply.failedWith(Reason::NotEnough)) ValdruneMainLayer::showNotEnoughPrompt(ItemId::CampaignLevelReset);
-    if (!reply.isSuccess()) return;
+    if (!reply.succeeded()) return;
     updateByData();
     toast("reset_success");
 }
 
 void CampaignDetailPopupLayer::onAutoRunReply(const ProtocolLevelAutoRun& reply) {
     updateByData(); // A refusal, too, corrects the runs, the energy or the tickets.
-    if (reply.isSuccess()) return showVictory(RunMode::Automatic, reply);
+    if (reply.succeeded()) return showVictory(RunMode::Automatic, reply);
 
     toastFailure(&reply, {{Reason::NoRight, "three_star_clear_first"}, {Reason::NotAllowed, "challenge_reach_max"}});
     if (reply.failedWith(Reason::NotEnough)) ValdruneMainLayer::showNotEnoughPrompt(Status::Energy);
@@ -268,6 +268,6 @@ void CampaignDetailPopupLayer::onAutoRunReply(const ProtocolLevelAutoRun& reply)
 
 void CampaignDetailPopupLayer::onChestReply(const ProtocolClaimCampaignReward& reply) {
     updateByData();
-    if (reply.isSuccess()) showPopup(RewardPopupLayer::create(reply.getRewardArray()));
+    if (reply.succeeded()) showPopup(RewardPopupLayer::create(reply.getRewardArray()));
     toastFailure(&reply, {{Reason::AlreadyDone, "all_campaign_reward_claimed"}});
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "data/campaign/CampaignData.h"
+#include "engine/render/TextLayout.h"
 #include "shell/ValdrunePopupLayer.h"
 
 #include <array>
+#include <functional>
 
 class LevelSprite;
 class ProtocolClaimCampaignReward;

@@ -116,7 +116,7 @@ public:
 
     bool onReceiveNetResponse(YkProtocol* reply) override {
         const auto* query = reply->as<ProtocolQueryLevelData>();
-        if (query && query->isSuccess()) showPopup(CampaignDetailPopupLayer::create(query->getCampaignData()));
+        if (query && query->succeeded()) showPopup(CampaignDetailPopupLayer::create(query->getCampaignData()));
         return false;
     }
 

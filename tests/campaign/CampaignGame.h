@@ -1,0 +1,22 @@
+#pragma once
+/// The ways into the campaign that several tests take.
+
+#include "support/Arena.h"
+
+inline void openCampaignMap(Game& game) {
+    game.tap("tag_campaign.png");
+    game.waitFor("tag_campaign_0.png");
+}
+
+inline void openFirstCampaign(Game& game) {
+    openCampaignMap(game);
+    game.tap("tag_campaign_0.png");
+}
+
+inline void longTouch(Game& game, const LevelSlot& slot) {
+    const Point centre = arena::centreOf(game, slot);
+    game.press(centre);
+    game.advance(1300ms);
+    game.lift(centre);
+    game.settle();
+}
