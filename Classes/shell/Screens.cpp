@@ -1,8 +1,8 @@
 #include "shell/Screens.h"
 
 #include "data/items/Shop.h"
-#include "protocol/map/ProtocolMapQuery.h"
 #include "protocol/campaign/RunResultRequest.h"
+#include "protocol/map/ProtocolMapQuery.h"
 #include "shell/Requests.h"
 
 void requestWorldMap(int row, int column) {

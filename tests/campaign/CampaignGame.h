@@ -5,11 +5,12 @@
 
 inline void openCampaignMap(Game& game) {
     game.tap("tag_campaign.png");
-    game.waitFor("tag_campaign_0.png");
+    game.waitFor("button_close.png");
 }
 
 inline void openFirstCampaign(Game& game) {
     openCampaignMap(game);
+    game.scrollTo("tag_campaign_0.png");
     game.tap("tag_campaign_0.png");
 }
 

@@ -35,20 +35,24 @@ void showVictory(Game& game) {
     game.advance(2s);
 }
 
-const Tour kTour("campaign", {
-    {"map", openCampaignMap},
-    {"levels", openFirstCampaign},
-    {"levels_newcomer", openFirstCampaign, Game::Start::City, {}},
-    {"board_forest", [](Game& game) { busyBoard(game, 101); }},
-    {"board_desert", [](Game& game) { busyBoard(game, 201); }},
-    {"board_snow", [](Game& game) { busyBoard(game, 301); }},
-    {"rules", [](Game& game) { busyBoard(game, 101), game.tap("rule"); }},
-    {"item", [](Game& game) { longTouch(game, busyBoard(game, 101).slot(4)); }},
-    {"enemy", [](Game& game) { longTouch(game, busyBoard(game, 101).slot(0)); }},
-    {"hero", [](Game& game) { busyBoard(game, 101), game.tap("frame_face.png"); }},
-    {"victory", showVictory},
-    {"defeat", [](Game& game) { Bout(game, {.morale = 50}, {Enemy{}}).touch({0, 0}); }},
-    {"level_up", [](Game& game) { showPopup(screens::createLevelUp(9, 10, 2, 5)), game.settle(); }},
-});
+const Tour kTour("campaign",
+                 {
+                     {"map", openCampaignMap},
+                     {"levels", openFirstCampaign},
+                     {"levels_newcomer", openFirstCampaign, Game::Start::City, {}},
+                     {"board_forest", [](Game& game) { busyBoard(game, 101); }},
+                     {"board_desert", [](Game& game) { busyBoard(game, 201); }},
+                     {"board_snow", [](Game& game) { busyBoard(game, 301); }},
+                     {"rules", [](Game& game) { busyBoard(game, 101), game.tap("rule"); }},
+                     {"item", [](Game& game) { longTouch(game, busyBoard(game, 101).slot(4)); }},
+                     {"enemy", [](Game& game) { longTouch(game, busyBoard(game, 101).slot(0)); }},
+                     {"hero", [](Game& game) { busyBoard(game, 101), game.tap("frame_face.png"); }},
+                     {"victory", showVictory},
+                     {"defeat",
+                      [](Game& game) {
+                          Bout(game, {.morale = 50}, {Enemy{}}).touch({0, 0});
+                      }},
+                     {"level_up", [](Game& game) { showPopup(screens::createLevelUp(9, 10, 2, 5)), game.settle(); }},
+                 });
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/scene/Director.h"
 #include "shell/Screens.h"
 #include "yk/Yk.h"
+#include "yk/util/Utils.h"
 
 #include <gtest/gtest.h>
 

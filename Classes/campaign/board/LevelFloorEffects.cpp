@@ -29,8 +29,8 @@ Point centreOf(const LevelSlot& slot) {
 
 /// A step of that length in a random direction within one of `count` equal sectors.
 Point outward(int sector, int count, float length) {
-    const float angle = (static_cast<float>(sector) + randomFraction()) / static_cast<float>(count) * 2
-                        * std::numbers::pi_v<float>;
+    const float angle =
+        (static_cast<float>(sector) + randomFraction()) / static_cast<float>(count) * 2 * std::numbers::pi_v<float>;
     return Point(std::cos(angle), std::sin(angle)) * length;
 }
 
@@ -69,10 +69,11 @@ float LevelFloorEffects::showFireBall(const LevelSlot& from, const LevelSlot& to
     const Point target = Utils::Bounds2Rect(LevelFloorSprite::getCellBounds(to), this).origin();
     Node* ball = fx::addFirstFrame(this, kFireBall.frames, centreOf(from), kCell.height);
     ball->setRotation(fx::heading(ball->getPosition(), target));
-    fx::playOnce(ball, delay,
-                 {fx::sound(kFireBall.sound),
-                  act::parallel({act::moveTo(flight, target),
-                                 Utils::createAnimate(kFireBall.frames, kFireBall.frameCount, kFireBall.frameSeconds)})});
+    fx::playOnce(
+        ball, delay,
+        {fx::sound(kFireBall.sound),
+         act::parallel({act::moveTo(flight, target),
+                        Utils::createAnimate(kFireBall.frames, kFireBall.frameCount, kFireBall.frameSeconds)})});
     return flight + play(kExplosion, to, delay + flight, 1.4f);
 }
 
@@ -99,8 +100,8 @@ float LevelFloorEffects::showTakeCurseDamage(const LevelSlot& slot, float delay)
 float LevelFloorEffects::showExp(const LevelSlot& slot, int64_t amount, float delay) {
     Node* line = fx::addGroup(this, LevelFloorSprite::getCellBounds(slot));
     ui::lineUp({ui::icon(line, "tag_exp_teal.png", {0.5f, 0.4f}, 0.26f),
-                   ui::digits(line, ui::kTealDigits, amount, {0.5f, 0.4f, 1, 0.22f})},
-                  HAlign::Center);
+                ui::digits(line, ui::kTealDigits, amount, {0.5f, 0.4f, 1, 0.22f})},
+               HAlign::Center);
     const Point rise(0, line->getContentSize().height / 2);
     fx::playOnce(line, delay, {act::parallel({act::fadeIn(0.6f), act::moveBy(0.6f, rise)}), act::delay(0.6f)});
     return 1.2f;

@@ -237,6 +237,6 @@ void LevelCombatHud::addReward(Reward* reward, const Rect& from) {
     Node* icon = RewardSprite::create(reward, false, {{}, size}, getPriority(), this);
     icon->setPosition(convertToNodeSpace(from.centre()));
     fx::playOnce(icon, 0,
-                 {act::parallel({act::jumpTo(0.3f, m_hero->getPosition(), 0.05f * screen.height, 1),
-                                 act::scaleTo(0.3f, 0.3f)})});
+                 {act::parallel(
+                     {act::jumpTo(0.3f, m_hero->getPosition(), 0.05f * screen.height, 1), act::scaleTo(0.3f, 0.3f)})});
 }

@@ -45,8 +45,9 @@ void LevelCombatResultWinPopupLayer::initAsSubLayer() {
     const LevelCombatData* run = LevelCombatData::getInstance();
     addBanner();
     if (run) addLootRow(this, run->getRewardObtainArray(), 0.4f, 0.15f);
-    ui::button(this, "bg_button_0.png", tr("continue"), {0.5f, 0.175f}, 0.11f, [this] { continueTouchCallback(); })
-        ->setLabelColor(ui::kGold);
+    ui::button(this, "bg_button_0.png", tr("continue"), {0.5f, 0.175f}, 0.11f, [this] {
+        continueTouchCallback();
+    })->setLabelColor(ui::kGold);
     ui::label(this, tr("three_star_clear_tip"), 0.04f, {0.5f, 0.065f, 0.9f, 0.07f}, {.edge = ui::Edge::Outline});
     addShine(this, "shine_gold.png", {0.5f, 0.76f}, 0.66f);
     addStars(m_mode == RunMode::Played && run ? run->getRank() : Level::kStarsMax);

@@ -37,7 +37,8 @@ public:
     void initAsSubLayer() override;
 
 private:
-    void addAdvice(float x, const char* buttonKey, const char* textKey, void (LevelCombatResultFailedPopupLayer::*onTap)());
+    void addAdvice(float x, const char* buttonKey, const char* textKey,
+                   void (LevelCombatResultFailedPopupLayer::*onTap)());
     void trainCallback();
     void researchCallback();
     void heroCallback();

@@ -111,8 +111,8 @@ void CampaignDetailPopupLayer::addChest(const Rect& bounds) {
 void CampaignDetailPopupLayer::addLevelFacts(const Rect& bounds) {
     YkNode* box = addBox(bounds);
     const auto lineAt = [](float y) { return ui::fromLeft(0.03f, y, 0.52f, 0.26f); };
-    m_energy = addLine(box, lineAt(0.8f), "tag_energy.png", ui::kGold,
-                       [] { openShop(ShopGroupType::Energy, ShopMode::Use); });
+    m_energy =
+        addLine(box, lineAt(0.8f), "tag_energy.png", ui::kGold, [] { openShop(ShopGroupType::Energy, ShopMode::Use); });
     m_cost = addLine(box, lineAt(0.5f), "tag_energy.png", colors::kWhite);
     m_runs = addLine(box, lineAt(0.2f), {}, colors::kWhite, [this] { resetTouchCallback(); });
     addDrops(box);
@@ -169,7 +169,7 @@ void CampaignDetailPopupLayer::refreshPlayer() {
     const Player* player = Player::getInstance();
     if (!player) return;
     if (const Item* ticket = getTicket(); ticket && m_tickets.label) {
-        m_tickets.show(formatText("%s:%d", Player::status2Text(ItemId::AutoRunTicket), player->getItemCount(ItemId::AutoRunTicket)), true,
+        m_tickets.show(formatText("%s:%d", ticket->getText(), player->getItemCount(ItemId::AutoRunTicket)), true,
                        HAlign::Center);
     }
     const int energy = player->getEnergy();
