@@ -2,9 +2,8 @@
 
 #include "city/CityUi.h"
 #include "city/MyCityStrongholdDetailPopupLayer.h"
-#include "city/RowTable.h"
-#include "engine/render/TextureCache.h"
 #include "shell/Requests.h"
+#include "shell/widgets/CardRow.h"
 #include "yk/util/YkNumber.h"
 
 namespace {
@@ -44,50 +43,26 @@ std::string secondLineOf(const Summary& summary) {
     return formatText("%s:%s/%s", tr("own"), amountOf(summary.status), amountOf(summary.capacity));
 }
 
-class SummaryRow final : public YkNode {
-public:
-    explicit SummaryRow(const Rect& region) : m_region(region) {}
-
-    bool init() override {
-        ui::panel(this, city::kRowSkin);
-        const char* anyPicture = kSummaries[0].picture;
-        const float pictureWidth = ui::widthOf(this, anyPicture, 0.8f);
-        m_picture = ui::image(this, anyPicture, ui::fromLeft(0.025f, 0.5f, pictureWidth, 0.8f));
-
-        const float buttonWidth = city::buttonWidth(this, 0.5175f);
-        city::addButton(this, "detail", {0.975f - buttonWidth / 2, 0.5f}, 0.5175f, [this] { detailTouchCallback(); })
-            ->getMenu()
-            ->setVisibleRegion(m_region);
-
-        const float left = 0.035f + pictureWidth;
-        const Rect plate = ui::fromLeft(left, 0.7f, 0.965f - buttonWidth - left, 0.3f);
-        ui::image(this, "bg_text_1.png", plate);
-        m_headline = ui::label(this, "", 0.2f, {plate.x, plate.y, 0.96f * plate.width, plate.height},
-                               {.align = HAlign::Left, .edge = ui::Edge::Shadow});
-        m_secondLine = ui::label(this, "", 0.20125f, {plate.x, 0.3f, 0.96f * plate.width, 0.35f},
-                                 {.color = ui::kMoss, .align = HAlign::Left});
-        return true;
-    }
-
-    void show(const YkInteger* index) {
-        m_summary = &kSummaries[index->getValue()];
-        m_picture->setTexture(TextureCache::shared().require(m_summary->picture));
-        m_headline->setString(headlineOf(*m_summary));
-        m_secondLine->setString(secondLineOf(*m_summary));
-    }
-
-private:
-    void detailTouchCallback() { showPopup(MyCityStrongholdDetailPopupLayer::create(m_summary->status)); }
-
-    Rect m_region;
-    const Summary* m_summary = nullptr;
-    YkSprite* m_picture = nullptr;
-    YkLabelTTF* m_headline = nullptr;
-    YkLabelTTF* m_secondLine = nullptr;
-};
-
 /// Its rows are indexes of `kSummaries`.
-using StrongholdTableView = RowTable<YkInteger, SummaryRow>;
+class StrongholdTableView final : public CardTableView<YkInteger> {
+    static constexpr int kDetailButtonTag = 4201003;
+
+    void initCard(CardRow* card) override {
+        card->addButton("detail", kDetailButtonTag,
+                        [card] { detailTouchCallback(kSummaries[rowOf(card)->getValue()]); });
+    }
+
+    void fillCard(CardRow* card, YkInteger* index) override {
+        const Summary& summary = kSummaries[index->getValue()];
+        card->setPicture(summary.picture);
+        card->setName(headlineOf(summary));
+        card->setDetail(secondLineOf(summary));
+    }
+
+    static void detailTouchCallback(const Summary& summary) {
+        showPopup(MyCityStrongholdDetailPopupLayer::create(summary.status));
+    }
+};
 
 } // namespace
 
@@ -103,7 +78,7 @@ void MyCityStrongholdPopupLayer::initAsSubLayer() {
 
     std::vector<Ref<YkInteger>> rows;
     for (int index = 0; index < std::ssize(kSummaries); ++index) rows.push_back(makeRef<YkInteger>(index));
-    m_table = StrongholdTableView::create(this, {0.5f, 0.4075f, 0.85f * width, 0.54f}, {.rowsInView = 3.2f});
+    m_table = ui::table<StrongholdTableView>(this, {0.5f, 0.4075f, 0.85f * width, 0.54f}, {.rowsInView = 3.2f});
     m_table->setDataArray(rows);
     updateByData();
 }

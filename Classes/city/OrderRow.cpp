@@ -22,7 +22,6 @@ bool OrderButtons::init() {
 ButtonLabelTTF* OrderButtons::addButton(const char* key, MenuCallback onTap) {
     ButtonLabelTTF* button = ui::button(this, m_image, tr(key), ui::kFull, std::move(onTap));
     button->setLabelColor(colors::kWhite);
-    button->getMenu()->setVisibleRegion(m_region);
     return button;
 }
 

@@ -13,8 +13,7 @@ class ProgressBar;
 /// "accelerate", "ask_for_help" and "free" in one place. Where two apply, the later one is on top and takes the tap.
 class OrderButtons final : public YkNode {
 public:
-    /// Touches outside `region` are ignored, unless it is empty.
-    explicit OrderButtons(const char* image, const Rect& region = {}) : m_image(image), m_region(region) {}
+    explicit OrderButtons(const char* image) : m_image(image) {}
 
     bool init() override;
     /// Null hides all three.
@@ -27,7 +26,6 @@ private:
     void freeSpeedUpTouchCallback();
 
     const char* m_image;
-    Rect m_region;
     Ref<PendingOrder> m_order;
     ButtonLabelTTF* m_speedUp = nullptr;
     ButtonLabelTTF* m_allyHelp = nullptr;

@@ -18,8 +18,6 @@ enum Tab { kSelfTab, kAlliesTab };
 /// Who asks, for what, and how many have helped.
 class HelpRequestRow final : public YkNode {
 public:
-    explicit HelpRequestRow(const Rect& region) : m_region(region) {}
-
     bool init() override {
         ui::panel(this, city::kRowSkin, {0.5f, 0.5f, 1, 0.96f});
         m_faceBounds = ui::fromLeft(0.03f, 0.5f, ui::widthOf(this, "frame_face.png", 0.76f), 0.76f);
@@ -34,7 +32,6 @@ public:
                             {.color = ui::kBrown, .align = HAlign::Right});
         m_button = city::addButton(this, "alliance_help", {0.97f - buttonWidth / 2, 0.37f}, 0.44f,
                                    [this] { helpTouchCallback(); });
-        m_button->getMenu()->setVisibleRegion(m_region);
         return true;
     }
 
@@ -72,7 +69,6 @@ private:
 
     void helpTouchCallback() { sendRequest<ProtocolPendingOrderHelp>(m_order); }
 
-    Rect m_region;
     Rect m_faceBounds;
     Ref<PendingOrder> m_order;
     Node* m_face = nullptr;
@@ -105,7 +101,7 @@ void PendingOrderHelpPopupLayer::initAsSubLayer() {
         this, width, {tr("self"), tr("ally")}, [this](int tab) { tabTouchCallback(tab); }, 0.14675f);
     m_tabs.select(kAlliesTab);
 
-    m_table = PendingOrderHelpTableView::create(this, {0.5f, 0.50675f, 0.9f * width, 0.6075f}, {.rowsInView = 3.3f});
+    m_table = ui::table<PendingOrderHelpTableView>(this, {0.5f, 0.50675f, 0.9f * width, 0.6075f}, {.rowsInView = 3.3f});
     m_table->setDataArray(std::exchange(m_initialOrders, {}));
     addBottomRow(0.9f * width);
     updateByData();

@@ -11,12 +11,10 @@ namespace {
 
 class OrderListRow final : public YkNode {
 public:
-    explicit OrderListRow(const Rect& region) : m_region(region) {}
-
     bool init() override {
         const float buttonWidth = ui::widthOf(this, "bg_button_8.png", 1);
         m_text = ui::label(this, "", 0.45f, ui::fromLeft(0, 0.5f, 0.99f - buttonWidth, 0.9f), {.align = HAlign::Left});
-        m_buttons = ui::add<OrderButtons>(this, ui::fromRight(1, 0.5f, buttonWidth, 1), "bg_button_8.png", m_region);
+        m_buttons = ui::add<OrderButtons>(this, ui::fromRight(1, 0.5f, buttonWidth, 1), "bg_button_8.png");
         return true;
     }
 
@@ -26,7 +24,6 @@ public:
     }
 
 private:
-    Rect m_region;
     YkLabelTTF* m_text = nullptr;
     OrderButtons* m_buttons = nullptr;
 };
@@ -42,7 +39,8 @@ PendingOrderLayer* PendingOrderLayer::create(const Rect& bounds, Node* parent) {
 bool PendingOrderLayer::init() {
     setTag(kTag);
     ui::panel(this, city::kHudSkin);
-    m_table = PendingOrderTableView::create(this, {0.5f, 0.5f, 0.95f, 0.95f}, {.rowsInView = 4.5f, .hasEdges = false});
+    m_table =
+        ui::table<PendingOrderTableView>(this, {0.5f, 0.5f, 0.95f, 0.95f}, {.rowsInView = 4.5f, .hasEdges = false});
     updateByData();
     return true;
 }

@@ -178,6 +178,19 @@ TEST(CityScene, WhatIsLockedSaysWhatOpensItAndAsksNothing) {
     EXPECT_EQ(game.server().requests().size(), requestsBefore);
 }
 
+TEST(CityScene, TheMapButtonLeadsOutAndABuildingRequestOnlyLeadsHome) {
+    Game game = Game::developed();
+    game.tap("button_map.png");
+    EXPECT_EQ(game.server().requests(40601).at(0), Request(40601).i32({301, 298}));
+    game.waitFor("button_city.png");
+
+    Player::getInstance()->setDailyRewardAvailable(0);
+    screens::showBuildingLayer(BuildingId::Farm, nullptr);
+    game.waitFor("button_map.png");
+    game.settle();
+    EXPECT_THAT(game.popups(), IsEmpty());
+}
+
 TEST(CityScene, ARefusedQueryLeavesTheCityAsItWas) {
     Game game = Game::developed();
     for (const auto& [button, request] : {std::pair{"button_map.png", 40601},
