@@ -21,11 +21,6 @@ using testing::SizeIs;
 
 namespace {
 
-void pressInBar(Game& game, const std::string& icon) {
-    game.scrollTo(icon);
-    game.tap(icon);
-}
-
 TEST(AppJourney, AQueuedLoginToAnotherServerStaysOnThatServer) {
     const std::string rest = R"(facebook_id="" is_game_rated="0" is_game_shared="0" feature_shown_tips=""/>)";
     sandbox::writeDataFile("accounts.xml", R"(<accounts current_acount_id="1">)"
@@ -89,7 +84,7 @@ TEST(AppJourney, APlatformPlayerRegistersRedeemsACodeAndPays) {
     EXPECT_THAT(game.server().requests(40001), SizeIs(1));
     EXPECT_EQ(AccountCache::getInstance()->getCurrentAccount()->getServerId(), 2);
 
-    pressInBar(game, "tag_settings.png");
+    game.tap("tag_settings.png");
     game.tap("gift_code");
     game.tap("bg_text_8.png");
     game.type("WELCOME");
@@ -127,7 +122,9 @@ TEST(AppJourney, OnASquarerWindowHelpIsReadAndTheShutdownKeepsItsTimeAcrossScene
     EXPECT_NEAR(content.centre().y, 384, 0.01);
     EXPECT_THAT(game.findAll("border_screen_h.png"), SizeIs(2));
 
-    pressInBar(game, "tag_help.png");
+    game.drag("tag_shop.png", {-500, 0});
+    game.advance(1s);
+    game.tap("tag_help.png");
     EXPECT_FALSE(game.shows("tag_help.png"));
     game.tap("help_group_city");
     game.tap("help_stronghold");
