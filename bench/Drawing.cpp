@@ -1,6 +1,7 @@
 // The engine on a scene of 2,000 nodes, of which 400 sprites and 100 labels show and 200 run actions.
 
 #include "bench/Goals.h"
+#include "bench/Picture.h"
 
 #include "engine/backend/EventLoop.h"
 #include "engine/backend/Window.h"
@@ -90,20 +91,13 @@ private:
     DrawList m_list;
 };
 
-/// The rasteriser works behind the calls; reading a pixel waits for it.
-void awaitPicture() {
-    const SDL_Rect pixel{0, 0, 1, 1};
-    Uint32 value = 0;
-    SDL_RenderReadPixels(window().getRenderer(), &pixel, SDL_PIXELFORMAT_ARGB8888, &value, sizeof value);
-}
-
 void wholeFrame(benchmark::State& state) {
     Stage stage;
     window().show(stage.step());
-    awaitPicture();
+    awaitPicture(window());
     for (auto _ : state) {
         window().show(stage.step());
-        awaitPicture();
+        awaitPicture(window());
     }
 }
 
@@ -139,7 +133,7 @@ void sameTrianglesStraightToSdl(benchmark::State& state) {
         for (const auto& [texture, triangles] : calls)
             SDL_RenderGeometry(renderer, texture, triangles.data(), static_cast<int>(triangles.size()), nullptr, 0);
         SDL_RenderPresent(renderer);
-        awaitPicture();
+        awaitPicture(window());
     };
     drawFrame();
     for (auto _ : state) drawFrame();
@@ -206,7 +200,7 @@ void stillScreen(benchmark::State& state) {
     for (auto _ : state) {
         Stage stage(false);
         window().show(stage.step());
-        awaitPicture();
+        awaitPicture(window());
         const std::jthread watcher([&] {
             std::this_thread::sleep_for(200ms);
             const std::clock_t before = std::clock();

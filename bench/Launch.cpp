@@ -1,6 +1,7 @@
 // The whole app from its launch to the city, against the stand-in, with every frame drawn.
 
 #include "bench/Goals.h"
+#include "bench/Picture.h"
 #include "bench/Probe.h"
 
 #include "engine/backend/Window.h"
@@ -29,7 +30,7 @@ void drawInto(Window& window) {
     DrawList list;
     list.reset(kFrame, window.getPixelsPerPoint());
     Director::shared().draw(list);
-    window.show(list);
+    if (window.show(list)) awaitPicture(window);
 }
 
 /// Counts a frame as a paced loop would: as its sixtieth of a second, or as what it really took if that is more.
