@@ -128,7 +128,7 @@ TEST(Reconnection, CarriedOverClaimsWaitForAnAcceptedLoginAndGoOutOneForEachRepl
 TEST(Reconnection, ACarriedOverClaimDoesNotOutliveALogout) {
     Game game = Game::inCity();
     strandShareClaim(1);
-    to_java::logout();
+    ValdruneMainLayer::returnToStartupLayer();
     game.enterCity();
     cutConnection(game);
     EXPECT_THAT(game.server().requests(kClaimShareReward), IsEmpty());
