@@ -102,7 +102,7 @@ void ArmyListPopupLayer::addTabs(float panelWidth) {
     for (int index = 0; index < std::ssize(m_badges); ++index) {
         const Rect tab = m_tabs.getTab(index)->getBoundingBox();
         const Point corner(tab.right() / size.width - 0.005f, tab.top() / size.height - 0.02f);
-        m_badges[index] = CircleNumSprite::create(0, ui::shapeOf(this, "bg_red_circle.png", corner, 0.055f), this);
+        m_badges[index] = CircleNumSprite::create(0, ui::shapeOf(this, "bg_red_circle.png", corner, 0.0684f), this);
     }
 }
 

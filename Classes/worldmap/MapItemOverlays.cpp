@@ -1,8 +1,19 @@
 #include "worldmap/MapItemOverlays.h"
 
 #include "data/worldmap/WorldMapItem.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Actions.h"
 #include "worldmap/MapPictures.h"
+
+namespace {
+
+constexpr float kNameY = 0.15f;
+constexpr float kNameFontSize = 0.14f;
+constexpr float kNameWidthMax = 0.9f;
+constexpr float kNameHeight = 0.175f;
+constexpr float kFlagHeight = 0.2625f;
+
+} // namespace
 
 bool MapItemOverlay::init() {
     m_picture = addFrame(this, kCellFrame);
@@ -28,17 +39,24 @@ bool WorldMapItemCitySprite::init() {
     return true;
 }
 
-void WorldMapItemCitySprite::addNamePlate() {
-    constexpr float kY = 0.15f;
-    constexpr Size kName(0.9f, 0.175f);
-    const Size flag = frameShape(this, "flag_us.png", {}, 0.2625f).size();
-    const float plateWidth = kName.width + 0.06f + flag.width / 2;
-    m_flagBounds = {{0.5f - plateWidth / 2, kY}, flag};
+void WorldMapItemCitySprite::showName(const std::string& name) {
+    if (!m_nameLabel) {
+        m_plate = ui::image(this, "bg_black_transparent.png");
+        m_flag = addFrame(this, kCellFrame);
+        m_nameLabel = ui::label(this, "", kNameFontSize, {0.5f, kNameY, kNameWidthMax, kNameHeight});
+    }
+    m_nameLabel->setString(m_name = name);
+    m_nameWidth = std::min(kNameWidthMax, Utils::getTextWidth(name, kNameFontSize, kNameHeight, this));
+}
 
-    ui::image(this, "bg_black_transparent.png", {0.5f, kY, plateWidth, kName.height});
-    m_flag = addFrame(this, kCellFrame, m_flagBounds);
-    m_nameLabel = ui::label(this, "", 0.14f,
-                            ui::fromLeft(m_flagBounds.x + flag.width / 2 + 0.02f, kY, kName.width, kName.height));
+/// The flag stands on the plate's left end, and the name follows it.
+void WorldMapItemCitySprite::layOutPlate(const std::string& flag) {
+    const float flagWidth = SpriteFrameCache::shared().find(flag) ? frameShape(this, flag, {}, kFlagHeight).width : 0;
+    const float plateWidth = m_nameWidth + 0.06f + flagWidth / 2;
+    const float left = 0.5f - plateWidth / 2;
+    Utils::setBounds({0.5f, kNameY, plateWidth, kNameHeight}, m_plate);
+    showFrame(m_flag, flag, {left, kNameY, flagWidth, kFlagHeight});
+    m_nameLabel->setPositionX((left + flagWidth / 2 + 0.02f + m_nameWidth / 2) * getContentSize().width);
 }
 
 void WorldMapItemCitySprite::setVisible(bool visible) {
@@ -52,10 +70,8 @@ void WorldMapItemCitySprite::refresh(WorldMapItem* item) {
     MapItemOverlay::refresh(item);
     m_city = dynamic_cast<WorldMapItemCity*>(item);
 
-    if (!m_nameLabel) addNamePlate();
-    if (item->getName() != m_name) m_nameLabel->setString(m_name = item->getName());
-    const std::string country = item->getPlayer() ? item->getPlayer()->getCountry() : "";
-    showFrame(m_flag, strFormat("flag_%s.png", country.c_str()), m_flagBounds);
+    if (!m_nameLabel || item->getName() != m_name) showName(item->getName());
+    layOutPlate("flag_" + item->getPlayer()->getCountry() + ".png");
     updateByDataPeriod();
 }
 

@@ -31,13 +31,15 @@ public:
     const std::string& getName() const { return m_name; }
 
 private:
-    void addNamePlate();
+    void showName(const std::string& name);
+    void layOutPlate(const std::string& flag);
 
     Ref<WorldMapItemCity> m_city;
     std::string m_name;
+    float m_nameWidth = 0;
     YkLabelTTF* m_nameLabel = nullptr; ///< made for the first city, since most sprites never show one
     Sprite* m_flag = nullptr;
-    Rect m_flagBounds;
+    Node* m_plate = nullptr;
     Node* m_antiAttackBase = nullptr;
     Node* m_antiAttack = nullptr;
     Node* m_antiScout = nullptr;

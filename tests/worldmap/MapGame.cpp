@@ -25,7 +25,7 @@ Point screenPointOf(const Game& game, Cell cell) {
 }
 
 void tapCell(Game& game, Cell cell) {
-    game.tapAt(screenPointOf(game, cell));
+    game.tapAt(screenPointOf(game, cell) + Point(50, 50)); // an army may stand in the middle
 }
 
 void searchFor(Game& game, Cell cell) {

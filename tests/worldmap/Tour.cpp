@@ -25,10 +25,9 @@ Step atCell(Cell cell, std::vector<Target> taps = {}, const char* command = null
 }
 
 void march(Game& game) {
-    atCell({300, 296}, {"harvest"})(game);
+    atCell({300, 295}, {"harvest"})(game);
     launchAll(game);
     game.tap("button_wait.png");
-    game.server().run("attack");
     game.advance(2s);
 }
 
