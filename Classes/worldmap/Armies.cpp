@@ -1,18 +1,16 @@
 #include "worldmap/Armies.h"
 
-#include "data/Arithmetic.h"
 #include "data/orders/PendingOrderTroopMarch.h"
 #include "data/text/StringResCache.h"
 #include "data/troops/TroopCache.h"
 #include "protocol/map/ProtocolMapAttackLairLevel.h"
 #include "shell/Requests.h"
+#include "worldmap/MarchRoute.h"
 #include "worldmap/WorldMapMainLayer.h"
 #include "yk/util/Utils.h"
 
 Ref<WorldMapCoord> positionOf(const TroopArmy* army) {
-    const Point place = army->getCurrentCoord();
-    return makeRef<WorldMapCoord>(saturatedInt(static_cast<int64_t>(place.y)),
-                                  saturatedInt(static_cast<int64_t>(place.x)));
+    return cellAt(army->getCurrentCoord());
 }
 
 PendingOrderTroopMarch* lairMarchOf(const TroopArmy* army) {

@@ -71,7 +71,7 @@ void WorldMapItemCitySprite::refresh(WorldMapItem* item) {
     m_city = dynamic_cast<WorldMapItemCity*>(item);
 
     if (!m_nameLabel || item->getName() != m_name) showName(item->getName());
-    layOutPlate("flag_" + item->getPlayer()->getCountry() + ".png");
+    layOutPlate(formatText("flag_%s.png", item->getPlayer()->getCountry()));
     updateByDataPeriod();
 }
 

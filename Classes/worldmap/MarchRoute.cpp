@@ -1,5 +1,6 @@
 #include "worldmap/MarchRoute.h"
 
+#include "data/Arithmetic.h"
 #include "data/player/Player.h"
 #include "data/worldmap/WorldMap.h"
 
@@ -27,6 +28,11 @@ struct Share {
 };
 
 } // namespace
+
+Ref<WorldMapCoord> cellAt(Point place) {
+    const auto whole = [](float position) { return saturatedInt(static_cast<int64_t>(position)); };
+    return makeRef<WorldMapCoord>(whole(place.y), whole(place.x));
+}
 
 std::optional<MarchLeg> legOf(const PendingOrderTroopMarch* march, MarchPhase phase) {
     const Player* owner = march->getPlayer();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/orders/PendingOrderTroopMarch.h"
+#include "data/worldmap/WorldMapCoord.h"
 #include "engine/core/Geometry.h"
 
 #include <optional>
@@ -14,6 +15,9 @@ struct MarchLeg {
 
     bool headsEast() const { return from.x < to.x; }
 };
+
+/// The cell that a place lies in.
+Ref<WorldMapCoord> cellAt(Point place);
 
 inline bool isAtTarget(MarchPhase phase) {
     return phase == MarchPhase::Waiting || phase == MarchPhase::Doing;

@@ -191,7 +191,8 @@ Action* WorldMapBackgroundContainer::walk(PendingOrderTroopMarch* march, MarchPh
         target = legOf(march, phase)->to;
         remaining = phase == MarchPhase::Going ? march->getGoTimeRemain() : march->getReturnTimeRemain();
     }
-    logLine("[addTroopMarch move](%.0f, %.0f)", target.y, target.x);
+    const Ref<WorldMapCoord> cell = cellAt(target);
+    logLine("[addTroopMarch move](%d, %d)", cell->getRow(), cell->getColumn());
     return endAfter(act::moveTo(seconds(remaining), pointOf(target)), march);
 }
 

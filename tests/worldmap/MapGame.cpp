@@ -4,6 +4,8 @@
 #include "worldmap/WorldMapBackgroundContainer.h"
 #include "worldmap/WorldMapMainLayer.h"
 
+#include <gtest/gtest.h>
+
 void enterMap(Game& game) {
     game.tap("button_map.png");
     game.waitFor("tag_self_city.png");
@@ -28,6 +30,13 @@ void tapCell(Game& game, Cell cell) {
     game.tapAt(screenPointOf(game, cell) + Point(50, 50)); // an army may stand in the middle
 }
 
+bool showsOn(const Game& game, Cell cell, const char* frame) {
+    const Point middle = screenPointOf(game, cell);
+    return std::ranges::any_of(game.findAll(frame), [&](const Node* picture) {
+        return (picture->getWorldBoundingBox().centre() - middle).length() < 2;
+    });
+}
+
 void searchFor(Game& game, Cell cell) {
     game.tap("tag_search_coord.png");
     game.tap(Target("bg_text_8.png").nth(0));
@@ -40,4 +49,16 @@ void searchFor(Game& game, Cell cell) {
 void launchAll(Game& game) {
     game.tap(Target("max").near("launch_attack"));
     game.tap("launch_attack");
+}
+
+void openAllyRally(Game& game) {
+    game.tap("alliance");
+}
+
+void expectRefusals(Game& game, int request, const std::function<void()>& send, const std::vector<Refusal>& refusals) {
+    for (const auto& [reason, toast] : refusals) {
+        game.server().failNext(request, reason);
+        send();
+        EXPECT_TRUE(game.shows(toast)) << request << " refused with " << reason;
+    }
 }

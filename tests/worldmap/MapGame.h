@@ -2,18 +2,11 @@
 /// What the tests of the world map do again and again, and the cells of the stand-in's kingdom.
 
 #include "support/Game.h"
+#include "support/MapReplies.h"
 
 class WorldMap;
 
-struct Cell {
-    int row;
-    int column;
-
-    bool operator==(const Cell&) const = default;
-    friend std::ostream& operator<<(std::ostream& out, const Cell& cell) {
-        return out << cell.row << "," << cell.column;
-    }
-};
+constexpr int kMapQuery = 40601;
 
 constexpr Cell kHome{301, 298};
 constexpr Cell kWonder{300, 300};
@@ -43,8 +36,17 @@ Cell centerCell();
 /// Where the middle of the cell is on the screen.
 Point screenPointOf(const Game& game, Cell cell);
 void tapCell(Game& game, Cell cell);
+/// What the map shows on a cell, by frame name.
+bool showsOn(const Game& game, Cell cell, const char* frame);
 void searchFor(Game& game, Cell cell);
 /// In the troop selection: all the troops that fit.
 void launchAll(Game& game);
 /// Opens the slots of the rally that an ally is gathering.
 void openAllyRally(Game& game);
+
+struct Refusal {
+    int reason;
+    const char* toast;
+};
+/// Has the request fail for each reason in turn, and expects its toast.
+void expectRefusals(Game& game, int request, const std::function<void()>& send, const std::vector<Refusal>& refusals);

@@ -1,0 +1,215 @@
+// Armies from the troop selection to their return.
+
+#include "data/player/Player.h"
+#include "data/worldmap/WorldMap.h"
+#include "shell/Screens.h"
+#include "worldmap/MapGame.h"
+#include "worldmap/WorldMapTroopSprites.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr const char* kArmyButton = "tag_army_normal.png";
+const Target kMaxOfAll = Target("max").near("launch_attack");
+
+/// A city with a march size of 100, and 30, 50 and 40 warriors of tiers 1 to 3.
+Game gameWithThreeTiers() {
+    return Game::inCity({.prepare = [](StandIn& server) {
+        server.setBuilding(0, 2);
+        for (const auto& [troop, amount] : {std::pair{101, 0}, {301, 0}, {201, 30}, {202, 50}, {203, 40}, {501, 9}})
+            server.setTroop(troop, amount);
+    }});
+}
+
+bool lastRequestStartsWith(Game& game, int id, const Wire& fields) {
+    const std::vector<Wire> requests = game.server().requests(id);
+    return !requests.empty() && requests.back().bytes().starts_with(Request(id).add(fields).bytes());
+}
+
+TEST(TroopSelection, NoWayOfChoosingExceedsTheMarchSize) {
+    Game game = gameWithThreeTiers();
+    ASSERT_EQ(Player::getInstance()->getFinalTroopSize(), 100);
+    enterMap(game);
+    tapCell(game, kFarm);
+    game.tap("harvest");
+    game.tap("launch_attack");
+    EXPECT_TRUE(game.shows("select_troop_amount"));
+    EXPECT_FALSE(game.showsPart("Time:"));
+
+    for (const size_t row : {0, 1, 2}) {
+        const Rect bar = game.findAll("bar_bg_3.png").at(row)->getWorldBoundingBox();
+        game.tapAt({bar.right(), bar.centre().y});
+    }
+    EXPECT_TRUE(game.shows("March size:100/100"));
+    EXPECT_TRUE(game.showsPart("Time:"));
+    game.tap(Target("max").nth(2));
+    EXPECT_TRUE(game.shows("March size:100/100"));
+
+    launchAll(game);
+    EXPECT_EQ(game.lastRequest(), Request(40605).i32({kFarm.row, kFarm.column, 3, 201, 10, 202, 50, 203, 40}));
+}
+
+TEST(TroopSelection, ARefusalIsExplainedAndTheChoiceKept) {
+    MapGame game;
+    const auto launch = [&] { game.tap("launch_attack"); };
+    tapCell(game, kHostileCamp);
+    game.tap("attack_camp");
+    game.tap(kMaxOfAll);
+    expectRefusals(game, 40615, launch,
+                   {{20011, "troop_march_size_reach_max"},
+                    {20010, "attack_player_not_cooldown"},
+                    {20008, "cannot_attack_your_ally"}});
+    game.server().replyToNext(40615, Wire().i32({1, 20009, 203, 0, 0, 0}));
+    launch();
+    EXPECT_TRUE(game.complaints().empty());
+    game.closeAllPopups();
+
+    tapCell(game, kWonder);
+    game.tap("attack_city");
+    game.tap("attack_immediately");
+    game.tap(kMaxOfAll);
+    expectRefusals(game, 40614, launch,
+                   {{20010, "you_need_a_alliance_to_conquer_wonder"},
+                    {20025, "only_alliance_leader_can_rally_wonder"},
+                    {20008, "wonder_already_controlled_title"},
+                    {20013, "wonder_in_truce_title"}});
+}
+
+TEST(Marches, AHarvestGoesWorksAndEmptiesItsSite) {
+    MapGame game;
+    tapCell(game, kFarm);
+    game.tap("harvest");
+    launchAll(game);
+    EXPECT_TRUE(game.popups().empty());
+    EXPECT_TRUE(game.showsPart("Marching to (299,301)")) << "the order list has unfolded";
+    EXPECT_TRUE(game.shows("trail_0.png"));
+
+    game.advance(6s);
+    game.settle();
+    EXPECT_TRUE(showsOn(game, kFarm, "tag_gear_0.png"));
+    EXPECT_FALSE(game.shows("trail_0.png"));
+    tapCell(game, kFarm);
+    EXPECT_TRUE(game.shows("Occupier:" + Player::getInstance()->getNickName()));
+    EXPECT_FALSE(game.showsPart("Left:1000 "));
+    game.closePopup();
+
+    const size_t queries = game.server().requests(kMapQuery).size();
+    game.stepUntil([&] { return !showsOn(game, kFarm, "map_item_farm_0.png"); }, 2min);
+    EXPECT_EQ(game.server().requests(kMapQuery).size(), queries);
+    game.advance(6s);
+    EXPECT_FALSE(game.shows("trail_0.png"));
+    EXPECT_FALSE(game.shows(kArmyButton));
+}
+
+TEST(Marches, ARallyUnderAShieldAsksFirst) {
+    MapGame game([](StandIn& server) { server.run("effect anti_attack 1", 1h); });
+    const char* shield = "map_city_anti_attack.png";
+    EXPECT_TRUE(showsOn(game, kHome, shield));
+    tapCell(game, kHostileCity);
+    game.tap("recon_city");
+    game.tap("ok");
+    EXPECT_TRUE(lastRequestStartsWith(game, 40608, Wire().i32({kHostileCity.row, kHostileCity.column})));
+    EXPECT_TRUE(game.popups().empty());
+
+    tapCell(game, kHostileCity);
+    game.tap("attack_city");
+    game.tap("Rally 5 min");
+    launchAll(game);
+    game.tap("cancel");
+    EXPECT_TRUE(game.server().requests(40607).empty());
+    game.tap("launch_attack");
+    game.tap("ok");
+    const int64_t mordred = std::stoll(game.server().run("as Mordred get id"));
+    EXPECT_TRUE(
+        lastRequestStartsWith(game, 40607, Wire().i32({kHostileCity.row, kHostileCity.column}).i64(mordred).i32(2)));
+    game.advance(1s);
+    EXPECT_FALSE(showsOn(game, kHome, shield));
+}
+
+TEST(Marches, AnArmyAtALairIsAnnouncedAndRunsItAutomatically) {
+    MapGame game;
+    tapCell(game, kFoodLair);
+    game.tap("attack_city");
+    launchAll(game);
+    EXPECT_FALSE(game.shows("tag_pointer.png"));
+    game.advance(8s);
+    game.settle();
+    EXPECT_TRUE(game.shows("tag_pointer.png"));
+
+    game.tap(kArmyButton);
+    expectRefusals(game, 40617, [&] { game.tap("auto_run"); },
+                   {{20009, "troop_not_exist"},
+                    {20010, "troop_status_is_not_suitable_for_challenge"},
+                    {20007, "lair_site_not_exsit_title"},
+                    {20025, "three_star_clear_first"}});
+    game.tap("auto_run");
+    EXPECT_GE(game.popups().size(), 2u) << "the victory lies over the list";
+    game.closeAllPopups();
+    EXPECT_EQ(centerCell(), kFoodLair);
+    EXPECT_FALSE(game.shows("tag_pointer.png"));
+}
+
+TEST(Marches, ACampIsPitchedInspectedAndWithdrawn) {
+    MapGame game;
+    tapCell(game, kVacant);
+    game.tap("occupy_coord");
+    launchAll(game);
+    game.advance(10s);
+    game.settle();
+    EXPECT_TRUE(showsOn(game, kVacant, "map_item_self_camp_0.png"));
+
+    tapCell(game, kVacant);
+    game.tap("bg_army_status_camp.png");
+    game.tap("accelerate");
+    EXPECT_TRUE(game.shows("cannot_speed_up_for_this_status"));
+    game.tap("detail");
+    EXPECT_TRUE(game.shows("Troops:700"));
+    game.closePopup();
+
+    game.tap("bg_army_status_camp.png");
+    game.tap("withdraw");
+    EXPECT_TRUE(game.popups().empty());
+    EXPECT_EQ(centerCell(), kVacant);
+    EXPECT_FALSE(game.shows("map_item_self_camp_0.png"));
+}
+
+TEST(Marches, FromTheCityTheListFollowsAnArmyHomeOrLeadsToIt) {
+    Game game = Game::inCity({.developed = true, .prepare = [](StandIn& server) {
+                                  server.run("camp 300 299");
+                                  server.run("lair");
+                              }});
+    game.tap(kArmyButton);
+    game.tap("bg_army_status_camp.png");
+    game.tap("withdraw");
+    EXPECT_TRUE(game.shows("bg_army_status_return.png"));
+    game.advance(8s);
+    EXPECT_FALSE(game.shows("bg_army_status_return.png"));
+
+    game.tap("bg_army_status_attack_lair.png");
+    game.tap("go_to");
+    game.waitFor("tag_self_city.png");
+    EXPECT_EQ(centerCell(), kFoodLair);
+}
+
+TEST(Marches, AnAttackerSetsOffTheWarningAndCanBeScouted) {
+    MapGame game;
+    EXPECT_FALSE(game.shows("bg_red.png"));
+    game.server().run("attack", 1min);
+    game.advance(2500ms);
+    EXPECT_TRUE(game.shows("bg_red.png"));
+
+    game.tap(kArmyButton);
+    game.tap("enemy_troop");
+    game.tap("bg_army_status_attack_city.png");
+    EXPECT_EQ(game.popups().size(), 1u) << "an enemy has no options";
+    game.tap("recon_city");
+    game.tap("ok");
+    EXPECT_TRUE(game.showsPart("Troops:"));
+    game.closeAllPopups();
+
+    game.advance(70s);
+    EXPECT_FALSE(game.shows("bg_red.png"));
+}
+
+} // namespace
