@@ -114,7 +114,7 @@ void BuildingSprite::updateByData() {
 }
 
 void BuildingSprite::showLook(const Look& look, bool isShown, bool isUnderWay) {
-    for (Node* part : look.parts) city::setAnimating(part, isShown);
+    for (Node* part : look.parts) ui::setAnimating(part, isShown);
 
     const bool isHammering = isShown && isUnderWay;
     if (isHammering == look.hammer->isVisible()) return;

@@ -29,7 +29,7 @@ void CityResourceBar::addStockRow() {
                 {Status::Food, Status::FoodCapacity},
                 {Status::Ore, Status::OreCapacity},
                 {Status::Militia, Status::MilitiaCapacity}};
-    ui::panel(this, city::kHudSkin, ui::fromRight(1, kY, m_width, kStripHeight));
+    ui::panel(this, ui::kHudSkin, ui::fromRight(1, kY, m_width, kStripHeight));
 
     const float plusWidth = ui::widthOf(this, "tag_plus.png", kIconHeight);
     const float gap = 0.01f * m_width;
@@ -51,7 +51,7 @@ void CityResourceBar::addStockRow() {
 
 void CityResourceBar::addEnergyRow() {
     constexpr float kY = 0.88f;
-    ui::panel(this, city::kHudSkin, ui::fromRight(1, kY, m_energyWidth, kStripHeight));
+    ui::panel(this, ui::kHudSkin, ui::fromRight(1, kY, m_energyWidth, kStripHeight));
     m_energy = addCounter(Status::Energy, ui::fromRight(1, kY, m_energyWidth - 0.01f * m_width, kIconHeight));
 }
 
@@ -73,7 +73,7 @@ void CityResourceBar::goldPlusTouchCallback() {
 void CityResourceBar::updateByData() {
     const Player* player = ownPlayer();
     m_gold->setString(std::to_string(player->getGold()));
-    city::setAnimating(m_goldShine, player->getGoldDust() >= GameData::getInstance()->getGoldDust2GoldRate());
+    ui::setAnimating(m_goldShine, player->getGoldDust() >= GameData::getInstance()->getGoldDust2GoldRate());
     updateByDataPeriod();
 }
 

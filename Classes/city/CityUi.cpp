@@ -8,11 +8,6 @@ namespace {
 
 constexpr const char* kButtonImage = "bg_button_7.png";
 
-void setPaused(Node* node, bool isPaused) {
-    isPaused ? node->pause() : node->resume();
-    for (Node* child : node->getChildren()) setPaused(child, isPaused);
-}
-
 } // namespace
 
 float addTitledPanel(ValdrunePopupLayer* popup, const std::string& title, const std::string& image) {
@@ -39,11 +34,6 @@ YkLabelTTF* addIconText(Node* parent, const std::string& icon, float fontSize, c
     ui::image(parent, icon, ui::fromLeft(left, bounds.y, iconWidth, bounds.height));
     return ui::label(parent, "", fontSize, ui::fromLeft(left + indent, bounds.y, bounds.width - indent, bounds.height),
                      {.color = color, .align = HAlign::Left});
-}
-
-void setAnimating(Node* node, bool isOn) {
-    node->setVisible(isOn);
-    setPaused(node, !isOn);
 }
 
 bool isStarving() {

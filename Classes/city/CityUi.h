@@ -8,7 +8,6 @@ class ValdrunePopupLayer;
 
 namespace city {
 
-constexpr ui::Skin kHudSkin{"bg_text_7.png", {11, 11, 37, 37}};
 constexpr ui::Skin kParchmentSkin{"bg_text_4.png", {6, 5, 17, 15}};
 constexpr ui::Skin kRowSkin{"bg_table_item_0.png", {48, 0, 86, 89}};
 
@@ -22,9 +21,6 @@ float buttonWidth(const Node* parent, float height);
 
 /// An icon as high as the bounds at their left end, and an empty label in the rest.
 YkLabelTTF* addIconText(Node* parent, const std::string& icon, float fontSize, const Rect& bounds, Color color);
-
-/// Shows a node and lets its subtree's actions run, or hides it and holds them.
-void setAnimating(Node* node, bool isOn);
 
 /// The food is gone, and the troops eat more than the farm yields.
 bool isStarving();

@@ -110,7 +110,7 @@ void MyCityBackgroundContainer::refreshSoldier(Troop* troop) {
         if (troopOf(soldier)->getType() != troop->getType() || troopOf(soldier)->getTier() >= troop->getTier())
             continue;
         YkSprite* promoted = addSoldier(troop, soldier->getPositionX() / getContentSize().width, 0.1f);
-        city::setAnimating(promoted, soldier->isVisible());
+        ui::setAnimating(promoted, soldier->isVisible());
         addPuff(soldier);
         removeChild(std::exchange(soldier, promoted));
     }
@@ -134,7 +134,7 @@ void MyCityBackgroundContainer::hideAllBuilding() {
 
 void MyCityBackgroundContainer::setUncovered(bool isUncovered) {
     for (BuildingSprite* building : m_buildings) building->setVisible(isUncovered);
-    for (YkSprite* soldier : m_soldiers) city::setAnimating(soldier, isUncovered);
+    for (YkSprite* soldier : m_soldiers) ui::setAnimating(soldier, isUncovered);
 }
 
 // The view

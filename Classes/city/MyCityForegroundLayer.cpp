@@ -59,7 +59,7 @@ void MyCityForegroundLayer::updateByData() {
     const Player* player = ownPlayer();
     m_eventBadge->setNum(player->getEventRewardAvailableCount());
     m_gemMerchantCircle->setVisible(player->getIsGemShopQueried());
-    city::setAnimating(m_eventGlow, player->getHasNewEvent());
+    ui::setAnimating(m_eventGlow, player->getHasNewEvent());
 }
 
 void MyCityForegroundLayer::mapTouchCallback() {

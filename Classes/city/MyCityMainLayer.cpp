@@ -90,7 +90,7 @@ void MyCityMainLayer::onEnterFinished() {
 void MyCityMainLayer::addAttackWarning() {
     m_attackWarning = ui::image(this, "bg_red.png");
     m_attackWarning->runAction(act::forever(act::sequence({act::fadeOut(1), act::fadeIn(1)})));
-    city::setAnimating(m_attackWarning, false);
+    ui::setAnimating(m_attackWarning, false);
 }
 
 void MyCityMainLayer::openRequestedScreen() {
@@ -130,7 +130,7 @@ bool MyCityMainLayer::onReceiveNetResponse(YkProtocol* reply) {
 
 void MyCityMainLayer::updateByData() {
     ValdruneMainLayer::updateByData();
-    if (m_attackWarning) city::setAnimating(m_attackWarning, ownPlayer()->getHasEnemyArmy());
+    if (m_attackWarning) ui::setAnimating(m_attackWarning, ownPlayer()->getHasEnemyArmy());
 }
 
 void MyCityMainLayer::popupLayerEnterEnd() {

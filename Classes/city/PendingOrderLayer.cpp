@@ -38,7 +38,7 @@ PendingOrderLayer* PendingOrderLayer::create(const Rect& bounds, Node* parent) {
 
 bool PendingOrderLayer::init() {
     setTag(kTag);
-    ui::panel(this, city::kHudSkin);
+    ui::panel(this, ui::kHudSkin);
     m_table =
         ui::table<PendingOrderTableView>(this, {0.5f, 0.5f, 0.95f, 0.95f}, {.rowsInView = 4.5f, .hasEdges = false});
     updateByData();

@@ -4,6 +4,15 @@
 #include "shell/ValdrunePopupLayer.h"
 #include "yk/ui/YkSlider.h"
 
+namespace {
+
+void setPaused(Node* node, bool isPaused) {
+    isPaused ? node->pause() : node->resume();
+    for (Node* child : node->getChildren()) setPaused(child, isPaused);
+}
+
+} // namespace
+
 namespace ui {
 
 float titledPanel(ValdrunePopupLayer* popup, const std::string& title, float width, float height) {
@@ -101,6 +110,11 @@ void lineUp(const std::vector<Node*>& nodes, HAlign align) {
 
 void setLeft(Node* node, float left) {
     node->setPositionX(left + node->getBoundingBox().width / 2);
+}
+
+void setAnimating(Node* node, bool isOn) {
+    node->setVisible(isOn);
+    setPaused(node, !isOn);
 }
 
 void spin(Node* node, float period) {

@@ -12,6 +12,9 @@ class YkSlider;
 
 namespace ui {
 
+/// The dark plate under the parts of a HUD.
+constexpr Skin kHudSkin{"bg_text_7.png", {11, 11, 37, 37}};
+
 // Panels. `width` is the fraction on a 3:2 screen; what is returned is the fraction that it comes to on this one.
 
 /// The ornate panel with its title band, the close button, and the help button if the popup names a help page.
@@ -82,6 +85,8 @@ void lineUp(const std::vector<Node*>& nodes, HAlign align);
 /// Moves a node, anchored at its centre, so that it begins at that x, in points.
 void setLeft(Node* node, float left);
 
+/// Shows a node and lets its subtree's actions run, or hides it and holds them.
+void setAnimating(Node* node, bool isOn);
 /// Turns the node for ever, once in so many seconds.
 void spin(Node* node, float period);
 

@@ -1,6 +1,5 @@
 #include "worldmap/ArmyListPopupLayer.h"
 
-#include "data/hero/Hero.h"
 #include "data/items/ItemId.h"
 #include "data/orders/PendingOrderTroopMarch.h"
 #include "protocol/army/ProtocolArmyQueryDetail.h"
@@ -181,12 +180,7 @@ void ArmyListPopupLayer::onAutoRunReply(const ProtocolMapLairAutoRun* run) {
     }
     postCommand(Command::ScrollToArmy, positionOf(run->getTroopArmy()));
     refreshScene();
-    showPopup(screens::createLevelWin(RunMode::Automatic, run->getExpGain()));
-    if (run->getIsLevelUp()) {
-        const Hero* hero = ownPlayer()->getCurrentHero();
-        showPopup(screens::createLevelUp(run->getLevelOld(), hero->getLevel(), run->getSkillPointlOld(),
-                                         hero->getSkillPoint()));
-    }
+    showVictory(RunMode::Automatic, *run);
 }
 
 // Pushes

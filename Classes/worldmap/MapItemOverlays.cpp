@@ -82,7 +82,7 @@ void WorldMapItemCitySprite::updateByDataPeriod() {
 
     const bool isVeiled = m_city && m_city->isAntiScout();
     m_antiScout->setVisible(isVeiled);
-    showAnimated(m_antiScoutGlow, isVeiled);
+    ui::setAnimating(m_antiScoutGlow, isVeiled);
 }
 
 // Wonder
@@ -91,7 +91,7 @@ bool WorldMapItemWonderSprite::init() {
     MapItemOverlay::init();
     constexpr const char* kRays = "map_item_wonder_effect_1.png";
     m_rays = addFrame(this, kRays, frameShape(this, kRays, {0.5f, 0.585f}, 0.35f));
-    m_rays->runAction(act::forever(act::rotateBy(5, 360)));
+    ui::spin(m_rays, 5);
 
     const auto drift = [this](float share) {
         return act::easeSineInOut(act::moveBy(2, {0, share * getContentSize().height}));
@@ -103,6 +103,6 @@ bool WorldMapItemWonderSprite::init() {
 
 void WorldMapItemWonderSprite::setVisible(bool visible) {
     MapItemOverlay::setVisible(visible);
-    showAnimated(m_rays, visible);
-    showAnimated(m_crystal, visible);
+    ui::setAnimating(m_rays, visible);
+    ui::setAnimating(m_crystal, visible);
 }

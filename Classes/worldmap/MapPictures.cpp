@@ -18,11 +18,6 @@ void showFrame(Sprite* sprite, const std::string& frame, const Rect& bounds) {
     Utils::setBounds(bounds, sprite);
 }
 
-void showAnimated(Node* node, bool isShown) {
-    node->setVisible(isShown);
-    isShown ? node->resume() : node->pause();
-}
-
 MenuItem* addTouchArea(YkNode* parent, MenuCallback onTap) {
     MenuItem* area = ui::imageButton(parent, "bg_empty.png", ui::kFull, std::move(onTap));
     area->setOpacity(0); // a screen full of clear pictures would still be blended

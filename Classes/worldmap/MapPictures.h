@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Ui.h"
+#include "shell/Panels.h"
 
 // The pictures of the world map are frames of a sprite sheet, where other screens have image files.
 
@@ -13,9 +13,6 @@ Rect frameShape(const Node* parent, const std::string& frame, Point centre, floa
 YkSprite* addFrame(Node* parent, const std::string& frame, const Rect& bounds = ui::kFull);
 /// Gives the sprite another frame. The server decides the name, so the sprite hides if there is no such frame.
 void showFrame(Sprite* sprite, const std::string& frame, const Rect& bounds = ui::kFull);
-
-/// Shows or hides a node, whose actions run only while it shows.
-void showAnimated(Node* node, bool isShown);
 
 /// Makes the whole parent a button without a picture.
 MenuItem* addTouchArea(YkNode* parent, MenuCallback onTap);

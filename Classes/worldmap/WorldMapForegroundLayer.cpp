@@ -4,14 +4,13 @@
 #include "protocol/map/ProtocolMapBookmarkQuery.h"
 #include "shell/Requests.h"
 #include "shell/Screens.h"
-#include "shell/Ui.h"
+#include "shell/Panels.h"
 #include "worldmap/BookmarkPopupLayer.h"
 #include "worldmap/CoordPopups.h"
 #include "worldmap/WorldMapMainLayer.h"
 
 namespace {
 
-constexpr ui::Skin kPlateSkin{"bg_text_7.png", {11, 11, 37, 37}};
 constexpr float kToolY = 0.9175f;
 constexpr float kToolHeight = 0.145f;
 constexpr float kToolGap = 0.01f;
@@ -37,7 +36,7 @@ bool WorldMapForegroundLayer::init() {
     screens::createMainQuestBanner(ui::fromRight(1, 0.964f, 1 - barWidth, 0.072f), getPriority(), this);
 
     constexpr Rect kCoordBounds{0.9f, 0.885f, 0.2f, 0.08f};
-    ui::panel(this, kPlateSkin, kCoordBounds);
+    ui::panel(this, ui::kHudSkin, kCoordBounds);
     m_coordLabel = ui::label(this, "111,111", 0.04f, kCoordBounds);
 
     addBottomBars("button_city.png", [] { Yk::sharedYk()->replaceMainLayer(screens::createCity()); });
@@ -48,7 +47,7 @@ bool WorldMapForegroundLayer::init() {
 
 float WorldMapForegroundLayer::addToolBar() {
     const float width = 4 * toolWidth(this) + 3 * kToolGap;
-    ui::panel(this, kPlateSkin, ui::fromLeft(kToolGap, kToolY, width, kToolHeight));
+    ui::panel(this, ui::kHudSkin, ui::fromLeft(kToolGap, kToolY, width, kToolHeight));
     addTool(this, 0, "tag_full_screen.png", [] { postCommand(Command::EnterFullScreen); });
     addTool(this, 1, "tag_search_coord.png", [] { showPopup(CoordSearchPopupLayer::create()); });
     addTool(this, 2, "tag_self_city.png",

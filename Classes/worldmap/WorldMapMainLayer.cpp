@@ -48,7 +48,7 @@ void WorldMapMainLayer::addWarning() {
     m_warning = ui::image(this, "bg_red.png");
     m_warning->setZOrder(kAboveMap);
     m_warning->runAction(act::forever(act::sequence({act::fadeOut(1), act::fadeIn(1)})));
-    showAnimated(m_warning, false);
+    ui::setAnimating(m_warning, false);
 }
 
 void WorldMapMainLayer::setFullScreen(bool isFullScreen) {
@@ -65,7 +65,7 @@ bool WorldMapMainLayer::onMessageLayerResult(int button, int tag, const YkUserOb
 
 void WorldMapMainLayer::updateByData() {
     ValdruneMainLayer::updateByData();
-    if (m_warning) showAnimated(m_warning, Player::getInstance()->getHasEnemyArmy());
+    if (m_warning) ui::setAnimating(m_warning, Player::getInstance()->getHasEnemyArmy());
 }
 
 void WorldMapMainLayer::popupLayerEnterEnd() {

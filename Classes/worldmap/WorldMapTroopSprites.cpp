@@ -60,7 +60,7 @@ bool WorldMapTroopMarchSprite::init() {
 }
 
 void WorldMapTroopMarchSprite::addGear() {
-    addFrame(this, kGearFrame, {0.5f, 0.5f, 0.5f, 0.5f})->runAction(act::forever(act::rotateBy(2, 360)));
+    ui::spin(addFrame(this, kGearFrame, {0.5f, 0.5f, 0.5f, 0.5f}), 2);
 }
 
 void WorldMapTroopMarchSprite::addTroop(bool isMirrored) {

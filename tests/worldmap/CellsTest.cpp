@@ -131,10 +131,8 @@ TEST(Wonder, TheKingTaxesReinforcesAndGrantsATitle) {
 }
 
 TEST(Wonder, ALonerCannotTakeAVacantWonderNorScoutIt) {
-    MapGame game([](StandIn& server) {
-        server.run("alliance none");
-        server.run("wonder none");
-    });
+    MapGame game([](StandIn& server) { server.run("alliance none"); });
+    game.server().run("wonder none");
     tapCell(game, kWonder);
     game.tap("attack_city");
     EXPECT_TRUE(game.shows("you_need_a_alliance_to_conquer_wonder"));

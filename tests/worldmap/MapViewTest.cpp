@@ -2,6 +2,7 @@
 
 #include "data/player/Player.h"
 #include "data/worldmap/WorldMap.h"
+#include "data/worldmap/WorldMapCoord.h"
 #include "engine/core/Text.h"
 #include "shell/Requests.h"
 #include "shell/Screens.h"
@@ -19,10 +20,18 @@ size_t queryCount(Game& game) {
     return game.server().requests(kMapQuery).size();
 }
 
+Cell origin() {
+    return {mapWindow().getScrollRowMin(), mapWindow().getScrollColumnMin()};
+}
+
 /// Whether the cells held are those around the view.
 bool isFilled() {
-    return mapWindow().getDataRowMin() == mapWindow().getScrollRowMin()
-           && mapWindow().getDataColumnMin() == mapWindow().getScrollColumnMin();
+    return Cell{mapWindow().getDataRowMin(), mapWindow().getDataColumnMin()} == origin();
+}
+
+/// No time passes.
+void dragToNextWindow(Game& game, Point& finger, Point step) {
+    for (const Cell before = origin(); origin() == before;) game.move(finger += step);
 }
 
 void refill(Game& game, const std::vector<Wire>& items, const std::vector<Wire>& marches) {
@@ -31,26 +40,22 @@ void refill(Game& game, const std::vector<Wire>& items, const std::vector<Wire>&
 }
 
 TEST(WorldMap, ARebaseKeepsTheSameCellUnderTheFinger) {
+    MapGame game;
     for (const Point step : {Point(-20, 0), Point(20, 0), Point(0, -20), Point(0, 20)}) {
-        runInChildProcess([&] {
-            MapGame game;
-            const auto origin = [] { return Cell{mapWindow().getScrollRowMin(), mapWindow().getScrollColumnMin()}; };
-            const Cell before = origin();
-            Point finger = screenPointOf(game, kHome);
-            game.press(finger);
-            while (origin() == before) {
-                game.move(finger += step);
-                game.step();
-            }
-            EXPECT_LT((screenPointOf(game, kHome) - finger).length(), 1);
-            game.advance(1s);
-            game.lift(finger);
-            game.settle();
-            EXPECT_EQ(queryCount(game), 2u);
-            EXPECT_TRUE(sandbox::logged(strFormat("base(%d, %d)", origin().column, origin().row)));
-            EXPECT_TRUE(isFilled());
-            EXPECT_TRUE(game.popups().empty()) << "a drag is no tap";
-        });
+        game.tap("tag_self_city.png");
+        const size_t queries = queryCount(game);
+        Point finger = screenPointOf(game, kHome);
+        game.press(finger);
+        dragToNextWindow(game, finger, step);
+        EXPECT_LT((screenPointOf(game, kHome) - finger).length(), 1);
+
+        game.advance(1s);
+        game.lift(finger);
+        game.settle();
+        EXPECT_EQ(queryCount(game), queries + 1);
+        EXPECT_TRUE(sandbox::logged(strFormat("base(%d, %d)", origin().column, origin().row)));
+        EXPECT_TRUE(isFilled());
+        EXPECT_TRUE(game.popups().empty()) << "a drag is no tap";
     }
 }
 
@@ -108,23 +113,18 @@ TEST(WorldMap, ALostReplyDoesNotBlockTheNextSearch) {
 
 TEST(WorldMap, AReplyForAWindowThatWasLeftIsFollowedByAnotherQuery) {
     MapGame game;
-    Point finger = game.at(0.5f, 0.5f);
-    const auto dragToNextWindow = [&] {
-        for (const int origin = mapWindow().getScrollColumnMin(); mapWindow().getScrollColumnMin() == origin;) {
-            game.move(finger += Point(-100, 0));
-            game.step();
-        }
-    };
     game.server().withholdNext(kMapQuery);
-    game.press(finger);
-    dragToNextWindow();
-    dragToNextWindow();
-    game.advance(1s);
-    game.lift(finger);
-
+    game.tap("tag_self_city.png");
+    postCommand(Command::ScrollToCoord, makeRef<WorldMapCoord>(100, 100));
     game.server().release();
-    game.advance(3s);
-    game.settle();
+    game.advance(4s);
+    EXPECT_TRUE(isFilled());
+
+    Point finger = game.at(0.5f, 0.5f);
+    game.press(finger);
+    dragToNextWindow(game, finger, {-100, 0});
+    dragToNextWindow(game, finger, {-100, 0});
+    game.advance(4s);
     EXPECT_TRUE(isFilled());
 }
 

@@ -1,10 +1,7 @@
 // Armies from the troop selection to their return.
 
 #include "data/player/Player.h"
-#include "data/worldmap/WorldMap.h"
-#include "shell/Screens.h"
 #include "worldmap/MapGame.h"
-#include "worldmap/WorldMapTroopSprites.h"
 
 #include <gtest/gtest.h>
 
@@ -37,10 +34,7 @@ TEST(TroopSelection, NoWayOfChoosingExceedsTheMarchSize) {
     EXPECT_TRUE(game.shows("select_troop_amount"));
     EXPECT_FALSE(game.showsPart("Time:"));
 
-    for (const size_t row : {0, 1, 2}) {
-        const Rect bar = game.findAll("bar_bg_3.png").at(row)->getWorldBoundingBox();
-        game.tapAt({bar.right(), bar.centre().y});
-    }
+    for (const size_t row : {0, 1, 2}) game.drag(Target("bar_thumb_0.png").nth(row), {600, 0});
     EXPECT_TRUE(game.shows("March size:100/100"));
     EXPECT_TRUE(game.showsPart("Time:"));
     game.tap(Target("max").nth(2));
@@ -60,9 +54,9 @@ TEST(TroopSelection, ARefusalIsExplainedAndTheChoiceKept) {
                    {{20011, "troop_march_size_reach_max"},
                     {20010, "attack_player_not_cooldown"},
                     {20008, "cannot_attack_your_ally"}});
-    game.server().replyToNext(40615, Wire().i32({1, 20009, 203, 0, 0, 0}));
+    game.server().replyToNext(40615, Wire().i32({1, 20009, 9999})); // too few of a troop that the player lacks
     launch();
-    EXPECT_TRUE(game.complaints().empty());
+    EXPECT_TRUE(game.canTap("launch_attack"));
     game.closeAllPopups();
 
     tapCell(game, kWonder);
@@ -95,7 +89,8 @@ TEST(Marches, AHarvestGoesWorksAndEmptiesItsSite) {
     game.closePopup();
 
     const size_t queries = game.server().requests(kMapQuery).size();
-    game.stepUntil([&] { return !showsOn(game, kFarm, "map_item_farm_0.png"); }, 2min);
+    game.advance(100s);
+    EXPECT_FALSE(showsOn(game, kFarm, "map_item_farm_0.png"));
     EXPECT_EQ(game.server().requests(kMapQuery).size(), queries);
     game.advance(6s);
     EXPECT_FALSE(game.shows("trail_0.png"));

@@ -2,7 +2,6 @@
 
 #include "campaign/board/LevelFloorSprite.h"
 #include "campaign/combat/LevelCombatHud.h"
-#include "data/worldmap/WorldMap.h"
 #include "data/worldmap/WorldMapCoord.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
@@ -129,9 +128,7 @@ void LevelCombatMainLayer::leaveRun() {
     if (!isLair()) return sendRequest<ProtocolQueryCampaignData>();
     const auto* centre = dynamic_cast<WorldMapCoord*>(m_run->getUserObject());
     if (!centre) return switchTo(screens::createCity());
-    const auto window = makeRef<WorldMap>();
-    window->centerOn(centre->getRow(), centre->getColumn());
-    sendRequest<ProtocolMapQuery>(window, centre->getRow(), centre->getColumn());
+    requestWorldMap(centre->getRow(), centre->getColumn());
 }
 
 bool LevelCombatMainLayer::onReceiveNetResponse(YkProtocol* reply) {
