@@ -65,7 +65,8 @@ double draggingFrame(MeasuredGame& game) {
     std::vector<double> shares;
     for (int frame = 0; frame < kFrames; ++frame) {
         const float angle = static_cast<float>(frame) / 20;
-        shares.push_back(game.measure(1, [&] { game.move(centre + Point(std::cos(angle), std::sin(angle)) * 200); })[0]);
+        shares.push_back(
+            game.measure(1, [&] { game.move(centre + Point(std::cos(angle), std::sin(angle)) * 200); })[0]);
     }
     game.move(centre);
     game.measure(30);

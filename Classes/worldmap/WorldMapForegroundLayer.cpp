@@ -2,9 +2,9 @@
 
 #include "data/worldmap/WorldMapCoord.h"
 #include "protocol/map/ProtocolMapBookmarkQuery.h"
+#include "shell/Panels.h"
 #include "shell/Requests.h"
 #include "shell/Screens.h"
-#include "shell/Panels.h"
 #include "worldmap/BookmarkPopupLayer.h"
 #include "worldmap/CoordPopups.h"
 #include "worldmap/WorldMapMainLayer.h"

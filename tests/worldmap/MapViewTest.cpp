@@ -4,9 +4,9 @@
 #include "data/worldmap/WorldMap.h"
 #include "data/worldmap/WorldMapCoord.h"
 #include "engine/core/Text.h"
+#include "protocol/map/ProtocolMapTeleport.h"
 #include "shell/Requests.h"
 #include "shell/Screens.h"
-#include "protocol/map/ProtocolMapTeleport.h"
 #include "support/Sandbox.h"
 #include "worldmap/MapGame.h"
 

@@ -10,7 +10,7 @@ namespace {
 constexpr const char* kArmyButton = "tag_army_normal.png";
 const Target kMaxOfAll = Target("max").near("launch_attack");
 
-/// A city with a march size of 100, and 30, 50 and 40 warriors of tiers 1 to 3.
+/// A city with a march size of 100; 30, 50 and 40 warriors of tiers 1 to 3; and rams and traps.
 Game gameWithThreeTiers() {
     return Game::inCity({.prepare = [](StandIn& server) {
         server.setBuilding(0, 2);
@@ -41,7 +41,7 @@ TEST(TroopSelection, NoWayOfChoosingExceedsTheMarchSize) {
     EXPECT_TRUE(game.shows("March size:100/100"));
 
     launchAll(game);
-    EXPECT_EQ(game.lastRequest(), Request(40605).i32({kFarm.row, kFarm.column, 3, 201, 10, 202, 50, 203, 40}));
+    EXPECT_EQ(game.lastRequest(), Request(40605).i32({kFarm.row, kFarm.column, 4, 201, 10, 401, 0, 202, 50, 203, 40}));
 }
 
 TEST(TroopSelection, ARefusalIsExplainedAndTheChoiceKept) {
