@@ -2,9 +2,10 @@
 
 #include "data/player/Status.h"
 #include "protocol/Blocks.h"
+#include "protocol/WithUserObject.h"
 
-/// Changes the player's gold dust into gold.
-class ProtocolGoldDust2Gold final : public YkProtocolResponse {
+/// Changes the player's gold dust into gold. A shop table that sends it names itself as the user object.
+class ProtocolGoldDust2Gold final : public YkProtocolResponse, public WithUserObject {
 public:
     ProtocolGoldDust2Gold() : YkProtocolResponse(MessageId::GoldDust2Gold) {}
 

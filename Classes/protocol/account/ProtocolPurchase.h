@@ -1,9 +1,10 @@
 #pragma once
 
 #include "protocol/Blocks.h"
+#include "protocol/WithUserObject.h"
 
-/// Buys one shop item, to keep or to use at once.
-class ProtocolPurchase final : public YkProtocolResponse {
+/// Buys one shop item, to keep or to use at once. A shop table that sends it names itself as the user object.
+class ProtocolPurchase final : public YkProtocolResponse, public WithUserObject {
 public:
     explicit ProtocolPurchase(bool useAtOnce) : YkProtocolResponse(MessageId::Purchase), m_useAtOnce(useAtOnce) {}
 

@@ -3,9 +3,10 @@
 #include "data/Arithmetic.h"
 #include "data/items/Item.h"
 #include "protocol/Blocks.h"
+#include "protocol/WithUserObject.h"
 
-/// Uses some of one item.
-class ProtocolUseItem final : public YkProtocolResponse {
+/// Uses some of one item. A shop table that sends it names itself as the user object.
+class ProtocolUseItem final : public YkProtocolResponse, public WithUserObject {
 public:
     ProtocolUseItem(Item* item, int amount) : YkProtocolResponse(MessageId::UseItem), m_item(item), m_amount(amount) {}
 

@@ -1,0 +1,43 @@
+#include "items/Rows.h"
+
+#include "shell/widgets/FramedIcon.h"
+
+namespace rows {
+namespace {
+
+constexpr float kMargin = 0.015f;
+
+} // namespace
+
+Node* addPaper(Node* cell, const char* image) {
+    Node* paper = ui::panel(cell, {image, {20, 20, 142, 50}}, {0.5f, 0.5f, 1, 0.98f});
+    paper->setZOrder(-1);
+    return paper;
+}
+
+FramedIcon* addPicture(Node* cell, float height) {
+    const float width = ui::widthOf(cell, FramedIcon::kPlainFrame, height);
+    return FramedIcon::create("", ui::fromLeft(kMargin, 0.5f, width, height), cell);
+}
+
+float textLeft(const Node* cell, float pictureHeight) {
+    return ui::widthOf(cell, FramedIcon::kPlainFrame, pictureHeight) + 2 * kMargin;
+}
+
+ButtonLabelTTF* addButton(YkTableView* table, Node* cell, const std::string& text, float y, float height,
+                          MenuCallback onTap) {
+    const Rect bounds = ui::fromRight(0.975f, y, ui::widthOf(cell, "bg_button_2.png", height), height);
+    ButtonLabelTTF* button =
+        ui::button({cell, table->getPriority() - 1}, "bg_button_2.png", text, bounds, std::move(onTap));
+    button->getMenu()->setVisibleRegion(table->getVisibleRegion());
+    return button;
+}
+
+void growDownwards(Node* page, float extra) {
+    const Size size = page->getContentSize();
+    const float growth = extra * size.height;
+    page->setContentSize({size.width, size.height + growth});
+    Utils::offsetAllChildren(page, 0, growth);
+}
+
+} // namespace rows

@@ -1,0 +1,38 @@
+#pragma once
+/// What the lists of shop items, quests, events and ranks are made of.
+
+#include "shell/Panels.h"
+
+class FramedIcon;
+
+namespace rows {
+
+/// A child that the table's own `initCell` has made.
+template <class Widget>
+Widget* childOf(const Node* cell, int tag) {
+    return static_cast<Widget*>(cell->getChildByTag(tag));
+}
+
+constexpr const char* kPlainPaper = "bg_table_item_0.png";
+constexpr const char* kBrightPaper = "bg_table_item_8.png";
+
+/// The paper behind a row.
+Node* addPaper(Node* cell, const char* image);
+/// An empty frame at the left of a row.
+FramedIcon* addPicture(Node* cell, float height);
+/// Where the texts of a row begin, after such a picture.
+float textLeft(const Node* cell, float pictureHeight);
+
+/// A button at the right of a row. It takes its taps before the row does, but only within the table's view.
+ButtonLabelTTF* addButton(YkTableView* table, Node* cell, const std::string& text, float y, float height,
+                          MenuCallback onTap);
+
+/// The table that fills a titled panel.
+constexpr Rect tableBounds(float panelWidth) {
+    return {0.5f, 0.45f, 0.93f * panelWidth, 0.74f};
+}
+
+/// Makes room below a page whose lines have run past its foot. `extra` is a fraction of its present height.
+void growDownwards(Node* page, float extra);
+
+} // namespace rows
