@@ -59,11 +59,6 @@ Ref<YkProtocol> createBuildingQuery(BuildingId id) {
     return {};
 }
 
-void showInPlaceOf(ValdrunePopupLayer* popup, ValdrunePopupLayer* next) {
-    if (!next) return;
-    popup ? popup->showNextPopupLayer(next, PopupMode::HandOver) : showPopup(next);
-}
-
 } // namespace
 
 void BuildingSprite::showBuildingLayer(BuildingId id, ValdrunePopupLayer* popup) {

@@ -27,10 +27,7 @@ float textLeft(const Node* cell, float pictureHeight) {
 ButtonLabelTTF* addButton(YkTableView* table, Node* cell, const std::string& text, float y, float height,
                           MenuCallback onTap) {
     const Rect bounds = ui::fromRight(0.975f, y, ui::widthOf(cell, "bg_button_2.png", height), height);
-    ButtonLabelTTF* button =
-        ui::button({cell, table->getPriority() - 1}, "bg_button_2.png", text, bounds, std::move(onTap));
-    button->getMenu()->setVisibleRegion(table->getVisibleRegion());
-    return button;
+    return ui::button({cell, table->getPriority() - 1}, "bg_button_2.png", text, bounds, std::move(onTap));
 }
 
 void growDownwards(Node* page, float extra) {

@@ -23,7 +23,7 @@ FramedIcon* addPicture(Node* cell, float height);
 /// Where the texts of a row begin, after such a picture.
 float textLeft(const Node* cell, float pictureHeight);
 
-/// A button at the right of a row. It takes its taps before the row does, but only within the table's view.
+/// A button at the right of a row. It takes its taps before the row does.
 ButtonLabelTTF* addButton(YkTableView* table, Node* cell, const std::string& text, float y, float height,
                           MenuCallback onTap);
 

@@ -1,5 +1,12 @@
 #include "shell/Screens.h"
 
+#include "data/social/Alliance.h"
+#include "items/profile/SelectPortraitPopupLayer.h"
+#include "items/progress/MainQuestSprite.h"
+#include "items/progress/QuestListPopupLayer.h"
+#include "items/shop/PurchaseItemListLayer.h"
+#include "items/shop/PurchaseItemTableView.h"
+#include "items/shop/PurchasePopupLayer.h"
 #include "shell/NotYetBuilt.h"
 
 namespace screens {
@@ -36,34 +43,38 @@ ValdrunePopupLayer* createNobleTitles() {
     return notYetBuilt();
 }
 
-ValdrunePopupLayer* createSelectPortrait(int /*costCode*/, int64_t /*cost*/, const std::string& /*note*/,
-                                         int /*portraitMax*/, const std::string& /*imageFormat*/,
-                                         const std::string& /*frameImage*/, PortraitPurpose /*purpose*/,
-                                         Alliance* /*target*/) {
-    return notYetBuilt();
+ValdrunePopupLayer* createSelectPortrait(int costCode, int64_t cost, const std::string& note, int portraitMax,
+                                         const std::string& imageFormat, const std::string& frameImage,
+                                         PortraitPurpose purpose, Alliance* target) {
+    return SelectPortraitPopupLayer::create(
+        {costCode, cost, note, portraitMax, imageFormat, frameImage, purpose, target});
 }
 
-ValdrunePopupLayer* createShop(const std::vector<Ref<ShopGroup>>& /*groups*/, ShopMode /*mode*/) {
-    return notYetBuilt();
+ValdrunePopupLayer* createShop(const std::vector<Ref<ShopGroup>>& groups, ShopMode mode) {
+    PurchasePopupLayer* shop = PurchasePopupLayer::create(groups, mode == ShopMode::Use);
+    if (mode == ShopMode::Privileges) shop->buyTouch();
+    return shop;
 }
 
-YkNode* createShopList(ShopGroup* /*group*/, bool /*isUseMode*/, const Rect& bounds, int /*priority*/, Node* parent) {
-    return notYetBuilt(bounds, parent);
+YkNode* createShopList(ShopGroup* group, bool isUseMode, const Rect& bounds, int priority, Node* parent) {
+    return PurchaseItemListLayer::create(group, isUseMode, bounds, priority, parent);
 }
 
-YkTableView* createShopTable(ShopGroup* /*group*/, bool /*isUseMode*/, const Rect& bounds, float /*rowsInView*/,
-                             int /*priority*/, Node* parent) {
-    return notYetBuilt(bounds, parent);
+YkTableView* createShopTable(ShopGroup* group, bool isUseMode, const Rect& bounds, float rowsInView, int priority,
+                             Node* parent) {
+    return PurchaseItemTableView::create(group, isUseMode, bounds, rowsInView, priority, parent);
 }
 
-ValdrunePopupLayer* createQuestList(const std::vector<Ref<QuestData>>& /*quests*/) {
-    return notYetBuilt();
+ValdrunePopupLayer* createQuestList(const std::vector<Ref<QuestData>>& quests) {
+    return QuestListPopupLayer::create(quests);
 }
 
-void showQuestGotoLayer(QuestData* /*quest*/, ValdrunePopupLayer* /*popup*/) {}
+void showQuestGotoLayer(QuestData* quest, ValdrunePopupLayer* popup) {
+    QuestListPopupLayer::showQuestGotoLayer(quest, popup);
+}
 
-YkNode* createMainQuestBanner(const Rect& bounds, int /*priority*/, Node* parent) {
-    return notYetBuilt(bounds, parent);
+YkNode* createMainQuestBanner(const Rect& bounds, int priority, Node* parent) {
+    return MainQuestSprite::create(bounds, priority, parent);
 }
 
 ValdrunePopupLayer* createDailyReward() {

@@ -5,6 +5,11 @@
 #include "protocol/map/ProtocolMapQuery.h"
 #include "shell/Requests.h"
 
+void showInPlaceOf(ValdrunePopupLayer* popup, ValdrunePopupLayer* next) {
+    if (!next) return;
+    popup ? popup->showNextPopupLayer(next, PopupMode::HandOver) : showPopup(next);
+}
+
 void requestWorldMap(int row, int column) {
     const auto window = makeRef<WorldMap>();
     window->centerOn(row, column);

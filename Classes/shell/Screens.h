@@ -194,6 +194,9 @@ ValdrunePopupLayer* createEventList(const std::vector<Ref<EventData>>& events);
 /// as the city's HUD does.
 void requestWorldMap(int row, int column);
 
+/// Shows `next`, if there is one, once `popup` has closed for it. Without a popup it opens on top.
+void showInPlaceOf(ValdrunePopupLayer* popup, ValdrunePopupLayer* next);
+
 /// Opens the shop on top, on those of the groups that the shop table has. With none of them, nothing happens.
 void openShop(std::initializer_list<ShopGroupType> types, ShopMode mode);
 inline void openShop(ShopGroupType type, ShopMode mode) {

@@ -83,9 +83,9 @@ void PurchaseItemListLayer::addHeader() {
     float right = m_isUseMode && !isForRealMoney() ? 0.49f : 0.9f;
     if (isForRealMoney() || ShopGroup::currency2Type(m_group->getCurrency()) != ShopGroupType::None) {
         const float width = ui::widthOf(this, "bg_button_2.png", kHeaderHeight);
-        m_button = ui::button(this, "bg_button_2.png", tr(isForRealMoney() ? "privilege" : "buy"),
-                              ui::fromRight(right, kHeaderY, width, kHeaderHeight),
-                              [this] { buyOrPrivilegeTouchCallback(); });
+        m_button =
+            ui::button(this, "bg_button_2.png", tr(isForRealMoney() ? "privilege" : "buy"),
+                       ui::fromRight(right, kHeaderY, width, kHeaderHeight), [this] { buyOrPrivilegeTouchCallback(); });
         right -= width + 0.015f;
     }
 
