@@ -1,7 +1,12 @@
 #include "shell/Screens.h"
 
 #include "data/social/Alliance.h"
+#include "items/profile/NobleTitlePopupLayer.h"
+#include "items/profile/PlayerInPrisonPopupLayer.h"
+#include "items/profile/PlayerPopupLayer.h"
 #include "items/profile/SelectPortraitPopupLayer.h"
+#include "items/progress/DailyRewardPopupLayer.h"
+#include "items/progress/EventListPopupLayer.h"
 #include "items/progress/MainQuestSprite.h"
 #include "items/progress/QuestListPopupLayer.h"
 #include "items/shop/PurchaseItemListLayer.h"
@@ -32,15 +37,15 @@ ValdrunePopupLayer* createBoosts() {
 }
 
 ValdrunePopupLayer* createProfile() {
-    return notYetBuilt();
+    return PlayerPopupLayer::create();
 }
 
-ValdrunePopupLayer* createCapturedHero(Player* /*capturer*/) {
-    return notYetBuilt();
+ValdrunePopupLayer* createCapturedHero(Player* capturer) {
+    return PlayerInPrisonPopupLayer::create(capturer);
 }
 
 ValdrunePopupLayer* createNobleTitles() {
-    return notYetBuilt();
+    return NobleTitlePopupLayer::create();
 }
 
 ValdrunePopupLayer* createSelectPortrait(int costCode, int64_t cost, const std::string& note, int portraitMax,
@@ -78,11 +83,11 @@ YkNode* createMainQuestBanner(const Rect& bounds, int priority, Node* parent) {
 }
 
 ValdrunePopupLayer* createDailyReward() {
-    return notYetBuilt();
+    return DailyRewardPopupLayer::create();
 }
 
-ValdrunePopupLayer* createEventList(const std::vector<Ref<EventData>>& /*events*/) {
-    return notYetBuilt();
+ValdrunePopupLayer* createEventList(const std::vector<Ref<EventData>>& events) {
+    return EventListPopupLayer::create(events);
 }
 
 } // namespace screens
