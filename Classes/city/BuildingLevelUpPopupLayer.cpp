@@ -2,6 +2,7 @@
 
 #include "city/CityUi.h"
 #include "data/player/Cost.h"
+#include "data/text/Phrases.h"
 #include "protocol/building/ProtocolBuildingLevelUp.h"
 #include "protocol/building/ProtocolResearchLevelUp.h"
 #include "shell/Requests.h"
@@ -54,7 +55,7 @@ BuildingLevelUpPopupLayer::Subject BuildingLevelUpPopupLayer::findSubject() cons
 void BuildingLevelUpPopupLayer::initAsSubLayer() {
     ValdrunePopupLayer::initAsSubLayer();
     const Subject subject = findSubject();
-    const std::string title = formatText("%s Lv%d", subject.name, int64_t{subject.level} + 1);
+    const std::string title = nameWithLevel(subject.name, int64_t{subject.level} + 1);
     const float width = city::addTitledPanel(this, title, "bg_popup_10.png");
     m_innerWidth = 0.9f * width;
     m_textLeft = 0.5f - 0.4f * width;
@@ -126,9 +127,7 @@ void BuildingLevelUpPopupLayer::addBottomRow(const UpgradeLevel& next, bool isFi
     city::addButton(this, verb, {1 - left - buttonWidth / 2, kY}, kHeight, [this] { buildTouchCallback(); });
 
     const float room = m_innerWidth - buttonWidth - 0.01f;
-    const std::string time =
-        ui::captioned(isBuilding ? "build_time" : "research_time",
-                      Utils::Num2String(next.getDuration(), YkNumberToStringMode::HourMinuteSecond));
+    const std::string time = ui::captioned(isBuilding ? "build_time" : "research_time", clockText(next.getDuration()));
     ui::label(this, time, 0.04f, ui::fromRight(left + room, kY, 0.58f * room, 0.07f),
               {.color = ui::kBrown, .align = HAlign::Right});
     ui::label(this, tr("earn_score", next.getDuration() / kMillisPerScorePoint), 0.04f,

@@ -3,6 +3,7 @@
 #include "city/BuildingLevelUpPopupLayer.h"
 #include "city/CityUi.h"
 #include "data/city/Building.h"
+#include "data/text/Phrases.h"
 #include "shell/Requests.h"
 
 namespace {
@@ -48,7 +49,7 @@ PendingOrder* MyCityPopupLayer::findConstruction() const {
 void MyCityPopupLayer::updateByData() {
     ValdrunePopupLayer::updateByData();
     const std::string name = BuildingCache::getInstance()->getBuildingName(m_buildingId);
-    setTitleText(formatText("%s Lv%d", name, ownBuildingLevel(m_buildingId)));
+    setTitleText(nameWithLevel(name, ownBuildingLevel(m_buildingId)));
     showLevelUpButton();
 }
 

@@ -4,6 +4,7 @@
 #include "city/WorkerKind.h"
 #include "data/Arithmetic.h"
 #include "data/city/Building.h"
+#include "data/text/Phrases.h"
 #include "protocol/building/ProtocolBuildingAssignWorker.h"
 #include "protocol/building/ProtocolBuildingResetWorker.h"
 #include "shell/Requests.h"
@@ -110,8 +111,7 @@ void MyCityWorkerPopupLayer::sliderChangeCallback() {
 void MyCityWorkerPopupLayer::showCoolDown() {
     const int64_t remaining = ownPlayer()->getWorkerResetTimeRemain();
     m_coolDown->setVisible(remaining > 0);
-    m_coolDown->setString(
-        ui::captioned("cooldown", Utils::Num2String(remaining, YkNumberToStringMode::HourMinuteSecond)));
+    m_coolDown->setString(ui::captioned("cooldown", clockText(remaining)));
 }
 
 void MyCityWorkerPopupLayer::updateByData() {

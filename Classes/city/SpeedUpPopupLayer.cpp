@@ -4,6 +4,7 @@
 #include "city/OrderRow.h"
 #include "data/items/Shop.h"
 #include "data/orders/PendingOrderTroopMarch.h"
+#include "data/text/Phrases.h"
 #include "protocol/building/ProtocolPendingOrderSpeedUp.h"
 #include "shell/Requests.h"
 #include "shell/Screens.h"
@@ -70,8 +71,7 @@ void SpeedUpPopupLayer::addTimeRow(float panelWidth) {
 
 void SpeedUpPopupLayer::showTime() {
     const Span span = spanOf(m_order, m_shopGroupType);
-    showProgress(m_bar, span.elapsed, span.duration,
-                 Utils::Num2String(span.remaining, YkNumberToStringMode::HourMinuteSecond));
+    showProgress(m_bar, span.elapsed, span.duration, clockText(span.remaining));
 }
 
 void SpeedUpPopupLayer::updateByData() {

@@ -1,7 +1,7 @@
 #include "data/GameData.h"
 
 #include "data/Arithmetic.h"
-#include "data/player/Player.h"
+#include "data/player/OwnBonus.h"
 #include "data/player/Reward.h"
 #include "data/text/StringResCache.h"
 
@@ -135,8 +135,7 @@ void GameData::deriveGiftExp() {
 }
 
 int GameData::getAllianceCreateCost() const {
-    Player* player = Player::getInstance();
-    const bool isFree = player && player->getEffectParamFromAll(EffectType::CreateAllianceForFree, true) != 0;
+    const bool isFree = ownBonus(EffectType::CreateAllianceForFree) != 0;
     return isFree ? 0 : m_values.allianceCreateCost;
 }
 

@@ -1,6 +1,7 @@
 #include "worldmap/AttackPreparePopupLayer.h"
 
 #include "data/Arithmetic.h"
+#include "data/text/Phrases.h"
 #include "data/troops/TroopCache.h"
 #include "data/troops/TroopData.h"
 #include "data/troops/TroopParam.h"
@@ -225,7 +226,7 @@ std::string AttackPreparePopupLayer::getTimeText() const {
     const int64_t duration = TroopCache::getInstance()->getMoveDuration(
         player->getPositionRow(), player->getPositionColumn(), place->getRow(), place->getColumn(), getTroopSpeed(),
         player->getEffectParamFromAll(EffectType::TroopSpeed, true));
-    return ui::captioned("time", Utils::Num2String(duration, YkNumberToStringMode::HourMinuteSecond));
+    return ui::captioned("time", clockText(duration));
 }
 
 std::string AttackPreparePopupLayer::getTotalTroopText() const {

@@ -3,6 +3,7 @@
 #include "data/Arithmetic.h"
 #include "data/progress/FeatureUnlock.h"
 #include "data/social/PrisonerParam.h"
+#include "data/text/Phrases.h"
 #include "protocol/contacts/ProtocolAddContact.h"
 #include "protocol/map/ProtocolMapScout.h"
 #include "protocol/wonder/ProtocolBuildingQueryWonderTitle.h"
@@ -16,8 +17,7 @@
 std::string MapItemOwnerPopupLayer::getCooldownText() const {
     const int64_t remaining = timeUntil(getOwner()->getAttackTime());
     if (remaining <= 0) return {};
-    return formatText("%s %s", tr("attack_player_cooldown"),
-                      Utils::Num2String(remaining, YkNumberToStringMode::HourMinuteSecond));
+    return formatText("%s %s", tr("attack_player_cooldown"), clockText(remaining));
 }
 
 ui::Option MapItemOwnerPopupLayer::reconOption(int strongholdLevel) {

@@ -94,6 +94,13 @@ TEST_F(Alliances, OnlyUnclaimedGiftsAreListed) {
     EXPECT_EQ(alliance->getGiftExpMax(), 10 * 8 * 8 * 2);
 }
 
+TEST_F(Alliances, AGiftOfAQualityWithoutATextIsNamedWithoutComplaint) {
+    const auto gift = makeRef<AllianceGift>();
+    decodeAll(gift, &AllianceGift::decode, Wire().i32(1).str("Ann").i32({99, 3}).i64(1000).i32(0));
+    EXPECT_EQ(gift->getName(), "Gift Level:3");
+    EXPECT_FALSE(sandbox::logged("quality_99"));
+}
+
 TEST_F(Alliances, TheWarPageListsTheWonderThenDefenceThenAttack) {
     const Wire army = Wire().i32({0, 50, 4, 0}).add(march(1, 3, 2));
     decodeAll(alliance, &Alliance::decodeWar,

@@ -5,6 +5,7 @@
 #include "data/city/Research.h"
 #include "data/player/Cost.h"
 #include "data/player/Effect.h"
+#include "data/text/Phrases.h"
 #include "yk/util/Utils.h"
 
 #include <algorithm>
@@ -21,8 +22,8 @@ PrerequisiteType prerequisiteTypeNamed(std::string_view name) {
 }
 
 /// `subject` is a building or a research.
-std::string nameWithLevel(const auto* subject, int level) {
-    return subject ? strFormat("%s Lv%d", subject->getName().c_str(), level) : "";
+std::string requirementText(const auto* subject, int level) {
+    return subject ? nameWithLevel(subject->getName(), level) : "";
 }
 
 } // namespace
@@ -43,9 +44,9 @@ bool BuildingPrerequisite::isQualified() const {
 std::string BuildingPrerequisite::getText() const {
     switch (m_type) {
     case PrerequisiteType::BuildingLevel:
-        return nameWithLevel(BuildingCache::getInstance()->getBuilding(BuildingId{m_param}), m_subParam);
+        return requirementText(BuildingCache::getInstance()->getBuilding(BuildingId{m_param}), m_subParam);
     case PrerequisiteType::ResearchLevel:
-        return nameWithLevel(ResearchCache::getInstance()->getResearch(m_param), m_subParam);
+        return requirementText(ResearchCache::getInstance()->getResearch(m_param), m_subParam);
     default: return {};
     }
 }

@@ -1,9 +1,10 @@
 #include "data/hero/Hero.h"
 
 #include "data/Arithmetic.h"
+#include "data/Decoding.h"
 #include "data/GameData.h"
 #include "data/hero/HeroSkill.h"
-#include "data/player/Player.h"
+#include "data/player/OwnBonus.h"
 #include "data/social/PrisonerParam.h"
 #include "engine/core/Text.h"
 #include "yk/network/YkSocketBuffer.h"
@@ -27,9 +28,7 @@ void Hero::decode(YkSocketBuffer* buffer) {
 }
 
 void Hero::decodeSkillData(YkSocketBuffer* buffer) {
-    std::vector<Ref<HeroSkillData>> skills;
-    buffer->readList([&] { skills.emplace_back(makeRef<HeroSkillData>())->decode(buffer); });
-    if (!buffer->isBad()) m_skills = std::move(skills);
+    buffer->storeIfGood(m_skills, readRecords<HeroSkillData>(buffer));
 }
 
 std::string Hero::faceFileNameOf(int portraitId) {
@@ -60,8 +59,7 @@ void Hero::setSkillLevel(int skillId, int level) {
 }
 
 int64_t Hero::getExecuteTimeRemain() const {
-    Player* holder = Player::getInstance();
-    const int64_t reduction = holder ? holder->getEffectParamFromAll(EffectType::ExecutionDurationReduction, true) : 0;
+    const int64_t reduction = ownBonus(EffectType::ExecutionDurationReduction);
     const int64_t wait = withBonus(PrisonerParam::getInstance()->getExecuteTimeBase(), -reduction);
     return timeUntil(saturatedSum(m_captureTimeBegin, wait));
 }

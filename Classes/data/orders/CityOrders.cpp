@@ -3,6 +3,7 @@
 #include "data/city/Building.h"
 #include "data/city/Research.h"
 #include "data/player/Player.h"
+#include "data/text/Phrases.h"
 #include "data/text/StringResCache.h"
 #include "data/troops/TroopCache.h"
 #include "data/troops/TroopData.h"
@@ -37,7 +38,7 @@ void PendingOrderLevelUp::copy(const PendingOrder* other) {
 }
 
 std::string PendingOrderLevelUp::getContentText() const {
-    return strFormat("%s Lv%d", getTargetName().c_str(), m_level);
+    return nameWithLevel(getTargetName(), m_level);
 }
 
 bool PendingOrderLevelUp::canFreeSpeedUp() const {

@@ -4,9 +4,9 @@
 #include "data/orders/CityOrders.h"
 #include "data/orders/PendingOrderTroopMarch.h"
 #include "data/player/Player.h"
+#include "data/text/Phrases.h"
 #include "engine/core/Log.h"
 #include "yk/network/YkSocketBuffer.h"
-#include "yk/util/Utils.h"
 
 namespace {
 
@@ -100,7 +100,7 @@ int64_t PendingOrder::getTimeElapsed() const {
 }
 
 std::string PendingOrder::getTimeText() const {
-    return Utils::Num2String(getTimeRemain(), YkNumberToStringMode::HourMinuteSecond);
+    return clockText(getTimeRemain());
 }
 
 std::string PendingOrder::getFullText() const {

@@ -3,10 +3,10 @@
 #include "data/Arithmetic.h"
 #include "data/player/Notice.h"
 #include "data/player/Player.h"
+#include "data/text/Phrases.h"
 #include "data/text/StringResCache.h"
 #include "data/troops/TroopCache.h"
 #include "yk/network/YkSocketBuffer.h"
-#include "yk/util/Utils.h"
 
 #include <cmath>
 
@@ -28,10 +28,6 @@ std::string textAtTarget(MarchPurpose purpose, MarchPhase phase) {
     case MarchPurpose::Scout: return tr("scouting");
     default: return phase == MarchPhase::Waiting ? tr("waiting") : "";
     }
-}
-
-std::string clockText(int64_t millis) {
-    return Utils::Num2String(millis, YkNumberToStringMode::HourMinuteSecond);
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "data/progress/EventData.h"
 
 #include "data/Arithmetic.h"
+#include "data/Decoding.h"
 #include "data/player/Reward.h"
+#include "data/text/Phrases.h"
 #include "data/text/StringResCache.h"
 #include "yk/network/YkSocketBuffer.h"
 #include "yk/util/Utils.h"
@@ -12,12 +14,6 @@ namespace {
 constexpr int64_t kRunning = 0;
 constexpr int64_t kCoolingDown = 1;
 
-Ref<EventData> readEntry(YkSocketBuffer* buffer) {
-    Ref<EventData> entry = makeRef<EventData>();
-    entry->decode(buffer);
-    return entry;
-}
-
 /// The entries that the server does not send: the current global event and the notes.
 void appendAnnouncements(std::vector<Ref<EventData>>& list) {
     const EventCache* table = EventCache::getInstance();
@@ -27,10 +23,6 @@ void appendAnnouncements(std::vector<Ref<EventData>>& list) {
     if (current) list.push_back(makeRef<EventData>(current->getEvent()));
     for (Event* event : table->getEventArray())
         if (event->getType() == EventType::Note) list.push_back(makeRef<EventData>(event));
-}
-
-std::string countdownText(std::string_view key, int64_t end) {
-    return formatText("%s:%s", tr(key), Utils::Num2String(timeUntil(end), YkNumberToStringMode::HourMinuteSecond));
 }
 
 std::string globalEventText(const GlobalEvent& global) {
@@ -55,11 +47,9 @@ void EventData::decode(YkSocketBuffer* buffer) {
 void EventData::decodeAndSort(std::vector<Ref<EventData>>& list, YkSocketBuffer* buffer) {
     std::vector<Ref<EventData>> claimable;
     std::vector<Ref<EventData>> rest;
-    buffer->readList([&] {
-        const Ref<EventData> entry = readEntry(buffer);
+    for (const Ref<EventData>& entry : readRecords<EventData>(buffer))
         (entry->getIsRewardAvailable() ? claimable : rest).push_back(entry);
-    });
-    if (buffer->readFlag()) rest.insert(rest.begin(), readEntry(buffer));
+    if (const auto first = readOptionalRecord<EventData>(buffer)) rest.insert(rest.begin(), first);
     if (buffer->isBad()) return;
 
     list.insert(list.end(), claimable.begin(), claimable.end());

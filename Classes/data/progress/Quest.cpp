@@ -109,7 +109,7 @@ std::string Quest::getDescription() const {
     case QuestType::BuildTrap: return tr("quest_build_trap", m_subParam, troopName(id));
     case QuestType::Alliance: return tr("quest_alliance");
     case QuestType::AttackPlayer: return tr("quest_attack_player", m_param);
-    case QuestType::UseGear: return tr("quest_use_gear", tr(Gear::type2Text(GearType{id})));
+    case QuestType::UseGear: return tr("quest_use_gear", StringResCache::getText(Gear::type2Text(GearType{id})));
     case QuestType::BreakGear: return tr("quest_break_gear", m_param);
     case QuestType::AssignWorker: return tr("quest_assign_worker", m_subParam, Building::id2WorkerName(BuildingId{id}));
     case QuestType::UseHeroSkillPoint: return tr("quest_use_hero_skill_point", m_param);

@@ -34,7 +34,8 @@ void AllianceGift::decode(YkSocketBuffer* buffer) {
 }
 
 std::string AllianceGift::getName() const {
-    return formatText("%s%s %s:%d", tr(strFormat("quality_%d", m_quality)), tr("alliance_gift"), tr("level"), m_level);
+    const std::string quality = StringResCache::getText(strFormat("quality_%d", m_quality));
+    return formatText("%s%s %s:%d", quality, tr("alliance_gift"), tr("level"), m_level);
 }
 
 std::string AllianceGift::getFaceFileName() const {

@@ -93,7 +93,7 @@ public:
     void setGiftLevel(int level) { m_giftLevel = level; }
     int64_t getGiftExp() const { return m_giftExp; }
     void setGiftExp(int64_t exp) { m_giftExp = exp; }
-    /// The experience that ends the current gift level; -1 at the top level.
+    /// The experience that ends the current gift level; -1 at the level after the last that can be completed.
     int64_t getGiftExpMax() const;
 
     int getWarCount() const { return m_warCount; }

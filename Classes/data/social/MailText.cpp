@@ -3,6 +3,7 @@
 #include "data/GameData.h"
 #include "data/progress/Event.h"
 #include "data/social/Mail.h"
+#include "data/text/Phrases.h"
 #include "data/text/StringResCache.h"
 #include "data/worldmap/WonderParam.h"
 #include "data/worldmap/WorldMapItem.h"
@@ -20,9 +21,7 @@ public:
     std::string text(int index) const { return Utils::elementOrZero(m_values, index); }
     int number(int index, int fallback = -1) const { return parseNumber<int>(text(index)).value_or(fallback); }
     int64_t amount(int index) const { return parseNumber<int64_t>(text(index)).value_or(0); }
-    std::string duration(int index) const {
-        return Utils::Num2String(amount(index), YkNumberToStringMode::HourMinuteSecond);
-    }
+    std::string duration(int index) const { return clockText(amount(index)); }
 
 private:
     const Mail& m_mail;
@@ -176,7 +175,7 @@ const Wording* findWording(MailUsage usage) {
 
 std::string personalEventTitle(int eventId) {
     const Event* event = EventCache::getInstance()->getEvent(eventId);
-    return event ? tr(formatText("self_event_reward_title_%lld", event->getParam())) : "";
+    return event ? StringResCache::getText(formatText("self_event_reward_title_%lld", event->getParam())) : "";
 }
 
 } // namespace

@@ -15,5 +15,5 @@ std::string ReligionData::getImageName() const {
 }
 
 std::string ReligionData::getTip() const {
-    return tr(strFormat("religion_tip_%d", m_regionId));
+    return StringResCache::getText(strFormat("religion_tip_%d", m_regionId));
 }

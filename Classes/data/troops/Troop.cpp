@@ -1,6 +1,7 @@
 #include "data/troops/Troop.h"
 
 #include "data/Arithmetic.h"
+#include "data/player/OwnBonus.h"
 #include "data/player/Player.h"
 #include "data/text/StringResCache.h"
 #include "data/troops/TroopData.h"
@@ -37,11 +38,6 @@ std::vector<TroopType> parseTypes(const std::string& names) {
     return types;
 }
 
-int64_t playerBonus(EffectType type) {
-    Player* player = Player::getInstance();
-    return player ? player->getEffectParamFromAll(type, true) : 0;
-}
-
 } // namespace
 
 bool Troop::init(const XmlElement& xml) {
@@ -73,23 +69,23 @@ int Troop::getAmount() const {
 }
 
 int64_t Troop::getFinalAttackParam() const {
-    return playerBonus(type2AttackEffectType(m_type)) + playerBonus(EffectType::TroopAttack);
+    return ownBonus(type2AttackEffectType(m_type)) + ownBonus(EffectType::TroopAttack);
 }
 
 int64_t Troop::getFinalDefenceParam() const {
-    return playerBonus(type2DefenceEffectType(m_type)) + playerBonus(EffectType::TroopDefence);
+    return ownBonus(type2DefenceEffectType(m_type)) + ownBonus(EffectType::TroopDefence);
 }
 
 int64_t Troop::getFinalHealthParam() const {
-    return playerBonus(EffectType::TroopHealth);
+    return ownBonus(EffectType::TroopHealth);
 }
 
 int64_t Troop::getFinalSpeedParam() const {
-    return playerBonus(EffectType::TroopSpeed);
+    return ownBonus(EffectType::TroopSpeed);
 }
 
 int64_t Troop::getFinalLoadParam() const {
-    return playerBonus(EffectType::TroopLoad);
+    return ownBonus(EffectType::TroopLoad);
 }
 
 TroopType Troop::str2Type(std::string_view name) {

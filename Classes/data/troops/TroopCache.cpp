@@ -2,6 +2,7 @@
 
 #include "data/Arithmetic.h"
 #include "data/city/BuildingId.h"
+#include "data/player/OwnBonus.h"
 #include "data/player/Player.h"
 #include "engine/core/Log.h"
 
@@ -73,8 +74,7 @@ int64_t TroopCache::getMoveDuration(int row1, int column1, int row2, int column2
 }
 
 int TroopCache::getScoutChance(int level) const {
-    Player* player = Player::getInstance();
-    const int64_t bonus = player ? player->getEffectParamFromAll(EffectType::ScoutChance, true) : 0;
+    const int64_t bonus = ownBonus(EffectType::ScoutChance);
     const int64_t chance = m_scoutChanceBase - saturatedProduct(m_scoutChanceLevelFactor, levelsBehind(level)) + bonus;
     return static_cast<int>(std::max<int64_t>(0, chance));
 }

@@ -2,16 +2,8 @@
 
 #include "data/Arithmetic.h"
 #include "data/Decoding.h"
+#include "data/text/Phrases.h"
 #include "data/text/StringResCache.h"
-#include "yk/util/Utils.h"
-
-namespace {
-
-std::string countdownText(const char* labelKey, int64_t endTime) {
-    return tr(labelKey) + ":" + Utils::Num2String(timeUntil(endTime), YkNumberToStringMode::HourMinuteSecond);
-}
-
-} // namespace
 
 void WonderTitleData::decode(YkSocketBuffer* buffer) {
     m_holder = readOptionalRecord(buffer, &Player::decodeBasic);

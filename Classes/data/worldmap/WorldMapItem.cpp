@@ -2,8 +2,8 @@
 
 #include "data/Arithmetic.h"
 #include "data/Decoding.h"
+#include "data/text/Phrases.h"
 #include "data/text/StringResCache.h"
-#include "engine/core/Text.h"
 
 #include <algorithm>
 
@@ -38,10 +38,6 @@ Ref<WorldMapItem> createByType(MapItemType type) {
     case MapItemType::Wonder: return makeRef<WorldMapItemWonder>();
     default: return makeRef<WorldMapItem>();
     }
-}
-
-std::string withLevel(const std::string& name, int level) {
-    return strFormat("%s Lv%d", name.c_str(), level);
 }
 
 bool isProtected(const Player* owner, int64_t endTimeOnMap, EffectType ownEffect) {
@@ -108,7 +104,7 @@ std::string WorldMapItemResource::getImageName() const {
 }
 
 std::string WorldMapItemResource::getDisplayName() const {
-    return findSiteLook(m_status) ? withLevel(getSiteName(m_status), getLevel()) : "";
+    return findSiteLook(m_status) ? nameWithLevel(getSiteName(m_status), getLevel()) : "";
 }
 
 void WorldMapItemLair::decode(YkSocketBuffer* buffer) {
@@ -124,7 +120,7 @@ std::string WorldMapItemLair::getImageName() const {
 }
 
 std::string WorldMapItemLair::getDisplayName() const {
-    return m_lair ? withLevel(m_lair->getName(), getLevel()) : "";
+    return m_lair ? nameWithLevel(m_lair->getName(), getLevel()) : "";
 }
 
 void WorldMapItemCamp::decode(YkSocketBuffer* buffer) {
