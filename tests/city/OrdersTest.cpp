@@ -5,7 +5,6 @@
 #include "city/PendingOrderLayer.h"
 #include "city/SpeedUpPopupLayer.h"
 #include "data/RecordSamples.h"
-#include "data/items/Shop.h"
 #include "data/orders/PendingOrderTroopMarch.h"
 #include "data/player/Player.h"
 #include "shell/Panels.h"
@@ -40,9 +39,7 @@ int startUpgrade(Game& game, BuildingId id, std::chrono::milliseconds time) {
 }
 
 void useSpeedUpItem(Game& game) {
-    postCommand(Command::UseSpeedUpItem,
-                Utils::getById(Shop::getInstance()->getShopGroup(ShopGroupType::Time)->getItemArray(), kFiveMinutes));
-    game.settle();
+    game.tap(Target("use").nth(1)); // five minutes, below one minute
 }
 
 } // namespace
