@@ -1,8 +1,12 @@
 #include "worldmap/MapGame.h"
 
+#include "protocol/alliance/ProtocolAllianceQueryWar.h"
+#include "protocol/army/ProtocolArmyQueryRallyStatus.h"
+#include "shell/Requests.h"
 #include "shell/Screens.h"
 #include "worldmap/WorldMapBackgroundContainer.h"
 #include "worldmap/WorldMapMainLayer.h"
+#include "yk/util/Utils.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +56,16 @@ void launchAll(Game& game) {
 }
 
 void openAllyRally(Game& game) {
-    game.tap("alliance");
+    const auto alliance = makeRef<Alliance>();
+    sendRequest<ProtocolAllianceQueryWar>(alliance);
+    game.settle();
+    TroopArmy* rally = Utils::findFirst(alliance->getRallyArray(), std::mem_fn(&TroopArmy::getIsOffensive));
+    const auto status = makeRef<ProtocolArmyQueryRallyStatus>(rally);
+    Yk::sharedYk()->sendProtocol(status);
+    game.settle();
+    showPopup(
+        screens::createArmySlots(rally, status->getArmyAmount(), status->getArmyCapacity(), status->getArmySlotArray()));
+    game.settle();
 }
 
 void expectRefusals(Game& game, int request, const std::function<void()>& send, const std::vector<Refusal>& refusals) {

@@ -1,6 +1,10 @@
 // Armies from the troop selection to their return.
 
+#include "data/orders/PendingOrderTroopMarch.h"
 #include "data/player/Player.h"
+#include "data/worldmap/WorldMap.h"
+#include "shell/Screens.h"
+#include "support/Arena.h"
 #include "worldmap/MapGame.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +46,15 @@ TEST(TroopSelection, NoWayOfChoosingExceedsTheMarchSize) {
 
     launchAll(game);
     EXPECT_EQ(game.lastRequest(), Request(40605).i32({kFarm.row, kFarm.column, 4, 201, 10, 401, 0, 202, 50, 203, 40}));
+}
+
+TEST(TroopSelection, ARowScrolledOutOfSightTakesNoTouch) {
+    MapGame game;
+    tapCell(game, kFarm);
+    game.tap("harvest");
+    // The fourth row only peeps in; its slider lies beyond the list, level with the buttons.
+    game.tapAt(game.at(0.45f, 0.13f));
+    EXPECT_TRUE(game.showsPart("March size:0/"));
 }
 
 TEST(TroopSelection, ARefusalIsExplainedAndTheChoiceKept) {
@@ -145,6 +158,42 @@ TEST(Marches, AnArmyAtALairIsAnnouncedAndRunsItAutomatically) {
     EXPECT_FALSE(game.shows("tag_pointer.png"));
 }
 
+TEST(Marches, ALairIsFoughtAndTheMapReturnsToWhereItWas) {
+    MapGame game([](StandIn& server) { server.run("lair"); });
+    searchFor(game, {310, 290});
+    game.tap(kArmyButton);
+    game.tap("bg_army_status_attack_lair.png");
+    EXPECT_FALSE(game.shows("accelerate"));
+    game.tap(Target("challenge").near("withdraw"));
+    ASSERT_TRUE(game.shows(ScreenTag::Combat));
+
+    arena::playCarefully(game);
+    game.closeAllPopups();
+    game.waitFor("tag_self_city.png");
+    EXPECT_EQ(centerCell(), (Cell{310, 290}));
+}
+
+TEST(Marches, ASpedUpArmyHurriesOnTheMap) {
+    MapGame game;
+    game.server().run("site 301 330 food 1");
+    searchFor(game, {301, 330});
+    tapCell(game, {301, 330});
+    game.tap("harvest");
+    launchAll(game);
+    const auto remaining = [] {
+        const Player* self = Player::getInstance();
+        const int orderId = self->getPendingOrderByType(OrderType::TroopMarch)->getId();
+        return mapWindow().getPendingOrderTroopMarch(orderId, self->getID())->getGoTimeRemain();
+    };
+    const int64_t before = remaining();
+
+    game.tap(kArmyButton);
+    game.tap("bg_army_status_harvest.png");
+    game.tap("accelerate");
+    game.tap(Target("use").nth(1));
+    EXPECT_LT(remaining(), before / 2);
+}
+
 TEST(Marches, ACampIsPitchedInspectedAndWithdrawn) {
     MapGame game;
     tapCell(game, kVacant);
@@ -205,6 +254,28 @@ TEST(Marches, AnAttackerSetsOffTheWarningAndCanBeScouted) {
 
     game.advance(70s);
     EXPECT_FALSE(game.shows("bg_red.png"));
+}
+
+TEST(Marches, AnAllysRallyIsJoinedThroughAnUnlockedSlot) {
+    MapGame game;
+    openAllyRally(game);
+    EXPECT_EQ(game.findAll("reinforce").size(), 1u);
+    game.scrollTo("unlock");
+    game.tap(Target("unlock").nth(0));
+    expectRefusals(game, 40321, [&] { game.tap("for_self"); },
+                   {{20010, "rally_already_end_title"},
+                    {20006, "army_slot_cannot_unlock_for_leader"},
+                    {20008, "army_slot_exist_for_player"}});
+    game.tap("for_self");
+    EXPECT_TRUE(game.lastRequest().bytes().ends_with(Wire().i32({3, 1}).bytes()));
+    EXPECT_TRUE(game.shows(Player::getInstance()->getNickName()));
+
+    game.tap(Target("reinforce").nth(1));
+    EXPECT_TRUE(game.shows("Target:Reinforce Aldric"));
+    launchAll(game);
+    EXPECT_TRUE(lastRequestStartsWith(game, 40322, {}));
+    game.closeAllPopups();
+    EXPECT_TRUE(game.showsPart("Marching to (297,301)"));
 }
 
 } // namespace
