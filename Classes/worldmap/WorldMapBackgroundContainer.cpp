@@ -103,6 +103,12 @@ void WorldMapBackgroundContainer::recycleAllUsedItems() {
     removeSprites(m_trails, any);
 }
 
+void WorldMapBackgroundContainer::setSpritesAnimating(bool isOn) {
+    for (Node* sprite : m_usedItems) ui::setAnimating(sprite, isOn);
+    for (Node* sprite : m_marches) ui::setAnimating(sprite, isOn);
+    for (Node* sprite : m_trails) ui::setAnimating(sprite, isOn);
+}
+
 /// One that has shown this name before is spared drawing the text again. Null if the pool is empty.
 WorldMapItemSprite* WorldMapBackgroundContainer::popFreeWorldMapItemSprite(const std::string& name) {
     if (m_freeItems.empty()) return nullptr;

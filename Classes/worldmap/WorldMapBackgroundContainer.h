@@ -35,6 +35,10 @@ public:
     /// Removes the march's sprite and trail. If it is still in the window, the next refresh draws it anew.
     void forgetTroopMarch(PendingOrderTroopMarch* march);
 
+    /// These keep the sprites, and only hold and hide them or let them go on.
+    void hideAll() { setSpritesAnimating(false); }
+    void showAll() { setSpritesAnimating(true); }
+
     /// Of other players' marches, only the one that was tapped last has a trail.
     void showOtherTroopTrail(PendingOrderTroopMarch* march);
     void hideOtherTroopTrail();
@@ -44,6 +48,7 @@ private:
     void addItemPool();
     WorldMapItemSprite* popFreeWorldMapItemSprite(const std::string& name);
     void recycle(WorldMapItemSprite* sprite);
+    void setSpritesAnimating(bool isOn);
 
     /// Bounds in a frame's shape around a place, so many cells high.
     Rect boundsAt(Point place, const std::string& frame, float cellsHigh) const;

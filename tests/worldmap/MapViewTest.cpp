@@ -9,6 +9,7 @@
 #include "shell/Screens.h"
 #include "support/Sandbox.h"
 #include "worldmap/MapGame.h"
+#include "worldmap/WorldMapBackgroundContainer.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,15 @@ TEST(WorldMap, FullScreenOutlastsAPopupAndTheToolsLeadHome) {
     EXPECT_TRUE(game.shows("Location (298,301)"));
     game.tap("button_city.png");
     EXPECT_TRUE(game.shows(ScreenTag::City));
+}
+
+TEST(WorldMap, TheContainerCanHideItsSpritesWithoutLosingThem) {
+    MapGame game;
+    auto* container = game.find<WorldMapBackgroundContainer>();
+    container->hideAll();
+    EXPECT_FALSE(game.shows(kSmallCity));
+    container->showAll();
+    EXPECT_TRUE(showsOn(game, kHome, kSmallCity));
 }
 
 TEST(WorldMap, ASearchStopsAtTheEdgesOfTheWorldAndNeedsTwoNumbers) {

@@ -9,7 +9,7 @@ using Step = std::function<void(Game&)>;
 /// Enters the map after a command to the stand-in, if there is one, and taps the targets.
 Step onMap(const char* command, std::vector<Target> taps) {
     return [=](Game& game) {
-        if (command) game.server().ask(command);
+        if (command) game.server().run(command);
         game.settle();
         enterMap(game);
         for (const Target& target : taps) game.tap(target);
@@ -36,8 +36,13 @@ void listBookmarks(Game& game) {
     game.advance(2s);
 }
 
-const Tour
-    kTour("worldmap",
+void unlockSlot(Game& game) {
+    openAllyRally(game);
+    game.scrollTo("unlock");
+    game.tap(Target("unlock").nth(0));
+}
+
+const Tour kTour("worldmap",
           {
               {"map", march},
               {"full_screen", onMap(nullptr, {"tag_full_screen.png"})},
@@ -57,7 +62,9 @@ const Tour
               {"title", atCell(kWonder, {"player_title", Target("detail").nth(1)})},
               {"wonder_enemies", atCell(kWonder, {"enemy_army"})},
               {"garrison", atCell(kWonder, {"garrison"})},
-              {"armies", onMap("lair", {"tag_army_normal.png"})},
+              {"rally_slots", openAllyRally},
+        {"unlock_slot", unlockSlot},
+        {"armies", onMap("lair", {"tag_army_normal.png"})},
               {"enemy_armies", onMap("attack", {"tag_army_normal.png", "enemy_troop"})},
               {"army_option", onMap("lair", {"tag_army_normal.png", "bg_army_status_attack_lair.png"})},
               {"army_detail", onMap("lair", {"tag_army_normal.png", "bg_army_status_attack_lair.png", "detail"})},
