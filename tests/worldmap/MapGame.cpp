@@ -63,8 +63,8 @@ void openAllyRally(Game& game) {
     const auto status = makeRef<ProtocolArmyQueryRallyStatus>(rally);
     Yk::sharedYk()->sendProtocol(status);
     game.settle();
-    showPopup(
-        screens::createArmySlots(rally, status->getArmyAmount(), status->getArmyCapacity(), status->getArmySlotArray()));
+    showPopup(screens::createArmySlots(rally, status->getArmyAmount(), status->getArmyCapacity(),
+                                       status->getArmySlotArray()));
     game.settle();
 }
 

@@ -42,7 +42,8 @@ void unlockSlot(Game& game) {
     game.tap(Target("unlock").nth(0));
 }
 
-const Tour kTour("worldmap",
+const Tour
+    kTour("worldmap",
           {
               {"map", march},
               {"full_screen", onMap(nullptr, {"tag_full_screen.png"})},
@@ -63,8 +64,8 @@ const Tour kTour("worldmap",
               {"wonder_enemies", atCell(kWonder, {"enemy_army"})},
               {"garrison", atCell(kWonder, {"garrison"})},
               {"rally_slots", openAllyRally},
-        {"unlock_slot", unlockSlot},
-        {"armies", onMap("lair", {"tag_army_normal.png"})},
+              {"unlock_slot", unlockSlot},
+              {"armies", onMap("lair", {"tag_army_normal.png"})},
               {"enemy_armies", onMap("attack", {"tag_army_normal.png", "enemy_troop"})},
               {"army_option", onMap("lair", {"tag_army_normal.png", "bg_army_status_attack_lair.png"})},
               {"army_detail", onMap("lair", {"tag_army_normal.png", "bg_army_status_attack_lair.png", "detail"})},
