@@ -3,7 +3,14 @@
 #include "city/BuildingLevelUpPopupLayer.h"
 #include "city/BuildingSprite.h"
 #include "city/CityUi.h"
+#include "city/MyCityAcademyPopupLayer.h"
+#include "city/MyCityBarrackPopupLayer.h"
+#include "city/MyCityCasinoSelectMultiPopupLayer.h"
+#include "city/MyCityDefenceCenterPopupLayer.h"
+#include "city/MyCityHallOfWarPopupLayer.h"
+#include "city/MyCityHospitalPopupLayer.h"
 #include "city/MyCityMainLayer.h"
+#include "city/MyCityPrisonPopupLayer.h"
 #include "city/MyCityResourcePopupLayer.h"
 #include "city/MyCityStorageHousePopupLayer.h"
 #include "city/MyCityStrongholdPopupLayer.h"
@@ -13,7 +20,6 @@
 #include "protocol/building/ProtocolBuildingQueryStronghold.h"
 #include "protocol/prisoners/ProtocolPrisonerQuery.h"
 #include "protocol/wonder/ProtocolBuildingQueryWonder.h"
-#include "shell/NotYetBuilt.h"
 #include "shell/Requests.h"
 #include "shell/Screens.h"
 #include "shell/widgets/ToastSprite.h"
@@ -39,14 +45,14 @@ ValdrunePopupLayer* createBuildingPopup(BuildingId id) {
     case BuildingId::Marketplace:
     case BuildingId::Farm: return MyCityResourcePopupLayer::create(id);
     case BuildingId::StorageHouse: return MyCityStorageHousePopupLayer::create();
-    case BuildingId::DefenceCenter: return notYetBuilt();
-    case BuildingId::Academy: return notYetBuilt();
-    case BuildingId::Barrack: return notYetBuilt();
-    case BuildingId::Hospital: return notYetBuilt();
-    case BuildingId::HallOfWar: return notYetBuilt();
+    case BuildingId::DefenceCenter: return MyCityDefenceCenterPopupLayer::create();
+    case BuildingId::Academy: return MyCityAcademyPopupLayer::create();
+    case BuildingId::Barrack: return MyCityBarrackPopupLayer::create();
+    case BuildingId::Hospital: return MyCityHospitalPopupLayer::create();
+    case BuildingId::HallOfWar: return MyCityHallOfWarPopupLayer::create();
     case BuildingId::Casino:
         if (!requireFeature(Feature::Casino)) return nullptr;
-        return notYetBuilt();
+        return MyCityCasinoSelectMultiPopupLayer::create();
     default: return nullptr;
     }
 }
@@ -80,8 +86,8 @@ void BuildingSprite::showQueriedBuildingLayer(YkProtocol* reply) {
         showPopup(MyCityStrongholdPopupLayer::create());
     } else if (const auto* wonder = reply->as<ProtocolBuildingQueryWonder>()) {
         if (wonder->succeeded() && !wonder->getIsFromAlliance()) showPopup(screens::createWonder(wonder->getWonder()));
-    } else if (reply->as<ProtocolPrisonerQuery>()) {
+    } else if (const auto* prison = reply->as<ProtocolPrisonerQuery>()) {
         // Also after a failure: the popup is the only way to the prison's upgrade button.
-        showPopup(static_cast<ValdrunePopupLayer*>(notYetBuilt()));
+        showPopup(MyCityPrisonPopupLayer::create(prison->getPrisonerArray()));
     }
 }

@@ -10,9 +10,12 @@ constexpr const char* kButtonImage = "bg_button_7.png";
 
 } // namespace
 
+Rect panelBounds(const Node* popup, const std::string& image) {
+    return ui::shapeOf(popup, image, {0.5f, 0.4575f}, 0.8f);
+}
+
 float addTitledPanel(ValdrunePopupLayer* popup, const std::string& title, const std::string& image) {
-    constexpr float kFurnitureHeight = 0.715f;
-    const Rect bounds = ui::shapeOf(popup, image, {0.5f, 0.4575f}, 0.8f);
+    const Rect bounds = panelBounds(popup, image);
     popup->createTextTitle(title, bounds.width, kFurnitureHeight);
     popup->createTitleButton(bounds.width, kFurnitureHeight);
     ui::image(popup, image, bounds);
@@ -34,6 +37,20 @@ YkLabelTTF* addIconText(Node* parent, const std::string& icon, float fontSize, c
     ui::image(parent, icon, ui::fromLeft(left, bounds.y, iconWidth, bounds.height));
     return ui::label(parent, "", fontSize, ui::fromLeft(left + indent, bounds.y, bounds.width - indent, bounds.height),
                      {.color = color, .align = HAlign::Left});
+}
+
+YkLabelTTF* addValueRow(Node* parent, float panelWidth, float y, const char* key, const std::string& icon) {
+    constexpr float kFontSize = 0.042f;
+    constexpr float kHeight = 0.084f;
+    const float keyRight = 0.5f - 0.15f * panelWidth;
+    ui::label(parent, tr(key), kFontSize, ui::fromRight(keyRight, y, 0.3f * panelWidth, kHeight),
+              {.align = HAlign::Right});
+    const Rect value = ui::fromLeft(keyRight + 0.02f * panelWidth, y, 0.55f * panelWidth, kHeight);
+    return addIconText(parent, icon, kFontSize, value, colors::kWhite);
+}
+
+std::string shareText(const char* key, int64_t part, int64_t whole) {
+    return formatText("%s:%s/%s", tr(key), Utils::Num2String(part), Utils::Num2String(whole));
 }
 
 bool isStarving() {

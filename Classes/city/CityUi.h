@@ -11,6 +11,12 @@ namespace city {
 constexpr ui::Skin kParchmentSkin{"bg_text_4.png", {6, 5, 17, 15}};
 constexpr ui::Skin kRowSkin{"bg_table_item_0.png", {48, 0, 86, 89}};
 
+/// Where a building's panel lies: the picture in its own shape.
+Rect panelBounds(const Node* popup, const std::string& image);
+/// The height to place such a panel's title and corner buttons by.
+constexpr float kFurnitureHeight = 0.715f;
+/// The share of a panel's width that lies within its margins.
+constexpr float kInnerWidth = 0.85f;
 /// A building's panel: the picture in its own shape, a title above it, and the close and help buttons. Returns its
 /// width.
 float addTitledPanel(ValdrunePopupLayer* popup, const std::string& title, const std::string& image);
@@ -21,6 +27,12 @@ float buttonWidth(const Node* parent, float height);
 
 /// An icon as high as the bounds at their left end, and an empty label in the rest.
 YkLabelTTF* addIconText(Node* parent, const std::string& icon, float fontSize, const Rect& bounds, Color color);
+
+/// A key's text, an icon, and the label for a value, which is returned. The parent is as large as the popup.
+YkLabelTTF* addValueRow(Node* parent, float panelWidth, float y, const char* key, const std::string& icon);
+
+/// "Wounded:120/1.5K".
+std::string shareText(const char* key, int64_t part, int64_t whole);
 
 /// The food is gone, and the troops eat more than the farm yields.
 bool isStarving();

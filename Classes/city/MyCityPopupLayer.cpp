@@ -6,12 +6,7 @@
 #include "data/text/Phrases.h"
 #include "shell/Requests.h"
 
-namespace {
-
-/// The share of a panel's width that lies within its margins.
-constexpr float kInnerWidth = 0.85f;
-
-} // namespace
+using city::kInnerWidth;
 
 MyCityPopupLayer::MyCityPopupLayer(BuildingId building, int tag) : m_buildingId(building) {
     setTag(tag);
@@ -33,13 +28,7 @@ OrderRow* MyCityPopupLayer::addOrderRow(float panelWidth, float y, float height,
 }
 
 YkLabelTTF* MyCityPopupLayer::addValueRow(float panelWidth, float y, const char* key, const std::string& icon) {
-    constexpr float kFontSize = 0.042f;
-    constexpr float kHeight = 0.084f;
-    const float keyRight = 0.5f - 0.15f * panelWidth;
-    ui::label(this, tr(key), kFontSize, ui::fromRight(keyRight, y, 0.3f * panelWidth, kHeight),
-              {.align = HAlign::Right});
-    const Rect value = ui::fromLeft(keyRight + 0.02f * panelWidth, y, 0.55f * panelWidth, kHeight);
-    return city::addIconText(this, icon, kFontSize, value, colors::kWhite);
+    return city::addValueRow(this, panelWidth, y, key, icon);
 }
 
 PendingOrder* MyCityPopupLayer::findConstruction() const {

@@ -1,11 +1,7 @@
 #include "city/MyCityResourcePopupLayer.h"
 
 #include "city/CityUi.h"
-#include "city/MyCityWorkerPopupLayer.h"
-#include "city/WorkerKind.h"
-#include "protocol/building/ProtocolBuildingQueryWorker.h"
-#include "shell/Requests.h"
-#include "shell/Screens.h"
+#include "city/WorkerRow.h"
 #include "shell/help/FeatureTipLayer.h"
 
 struct MyCityResourcePopupLayer::Trade {
@@ -52,7 +48,7 @@ void MyCityResourcePopupLayer::initAsSubLayer() {
     const float width = addPanel(m_trade.panel);
     addOrderRow(width, 0.7035f, 0.108f);
     addValueRows(width);
-    addWorkerRow(width);
+    ui::add<WorkerRow>(this, WorkerRow::boundsIn(width), this, getBuildingId(), m_trade.shopGroup);
     m_starving = ui::icon(this, "text_starving.png", {0.5f - 0.36f * width, 0.5695f}, 0.16f);
     updateByData();
 }
@@ -65,26 +61,10 @@ void MyCityResourcePopupLayer::addValueRows(float width) {
     if (getBuildingId() == BuildingId::Farm) m_upkeep = addValueRow(width, 0.2915f, "upkeep", icon);
 }
 
-void MyCityResourcePopupLayer::addWorkerRow(float width) {
-    constexpr float kY = 0.2115f;
-    constexpr float kHeight = 0.081f;
-    const float left = 0.5f - 0.425f * width;
-    const char* icon = WorkerKind::of(getBuildingId()).icon;
-    const float iconWidth = ui::widthOf(this, icon, kHeight);
-    ui::image(this, icon, ui::fromLeft(left, kY, iconWidth, kHeight));
-    m_workers = ui::label(this, "", 0.0405f, {left + 1.1f * iconWidth, kY, 0, kHeight});
-    m_workers->setAnchorPoint({0, 0.5f});
-    m_workerPlus = ui::imageButton(this, "tag_plus.png", Point(0, kY), kHeight, [this] { workerPlusTouchCallback(); });
-
-    const float x = 1 - left - city::buttonWidth(this, 0.108f) / 2;
-    city::addButton(this, "buy", {x, kY}, 0.108f, [this] { buyTouchCallback(); });
-}
-
 void MyCityResourcePopupLayer::updateByData() {
     MyCityPopupLayer::updateByData();
     Player* player = ownPlayer();
     showStock();
-    showWorkers();
     m_capacity->setString(std::to_string(player->getStatus(m_trade.capacity)));
     m_production->setString(formatText("%lld/h", player->getStatus(m_trade.production)));
     if (m_upkeep) m_upkeep->setString(formatText("-%lld/h", player->getFinalFoodUpkeep(true)));
@@ -103,26 +83,6 @@ void MyCityResourcePopupLayer::showStock() {
     m_stock->setColor(isFull ? ui::kSand : isStarvingFarm() ? colors::kRed : colors::kWhite);
 }
 
-void MyCityResourcePopupLayer::showWorkers() {
-    m_workers->setString(WorkerKind::of(getBuildingId()).getCountText());
-    m_workerPlus->setPositionX(m_workers->getBoundingBox().right() + 0.7f * m_workerPlus->getBoundingBox().width);
-}
-
 bool MyCityResourcePopupLayer::isStarvingFarm() const {
     return getBuildingId() == BuildingId::Farm && city::isStarving();
-}
-
-void MyCityResourcePopupLayer::buyTouchCallback() {
-    openShop(m_trade.shopGroup, ShopMode::Use);
-}
-
-void MyCityResourcePopupLayer::workerPlusTouchCallback() {
-    sendRequest<ProtocolBuildingQueryWorker>();
-}
-
-bool MyCityResourcePopupLayer::onReceiveNetResponse(YkProtocol* reply) {
-    if (MyCityPopupLayer::onReceiveNetResponse(reply)) return true;
-    if (reply->getID() != MessageId::BuildingQueryWorker) return false;
-    if (reply->succeeded()) showNextPopupLayer(MyCityWorkerPopupLayer::create(getBuildingId()), PopupMode::StepAside);
-    return true;
 }

@@ -15,7 +15,6 @@ public:
     explicit MyCityResourcePopupLayer(BuildingId id);
 
     void initAsSubLayer() override;
-    bool onReceiveNetResponse(YkProtocol* reply) override;
     void updateByData() override;
     void updateByDataPeriod() override;
     std::string getHelpFileName() const override;
@@ -24,19 +23,13 @@ private:
     void onEnterEnd() override;
 
     void addValueRows(float width);
-    void addWorkerRow(float width);
     void showStock();
-    void showWorkers();
     bool isStarvingFarm() const;
-    void buyTouchCallback();
-    void workerPlusTouchCallback();
 
     const Trade& m_trade;
     YkLabelTTF* m_stock = nullptr;
     YkLabelTTF* m_capacity = nullptr;
     YkLabelTTF* m_production = nullptr;
     YkLabelTTF* m_upkeep = nullptr; ///< on the farm only
-    YkLabelTTF* m_workers = nullptr;
-    Node* m_workerPlus = nullptr;
     Node* m_starving = nullptr;
 };

@@ -3,13 +3,6 @@
 
 namespace {
 
-std::function<void(Game&)> opening(BuildingId building, std::vector<Target> taps = {}) {
-    return [=](Game& game) {
-        tapBuilding(game, building);
-        for (const Target& target : taps) game.tap(target);
-    };
-}
-
 void openWorkers(Game& game) {
     tapBuilding(game, BuildingId::Farm);
     game.tap("tag_plus.png");

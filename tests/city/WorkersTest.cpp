@@ -3,7 +3,6 @@
 #include "city/CityGame.h"
 #include "data/player/Player.h"
 #include "data/text/StringResCache.h"
-#include "yk/ui/YkSlider.h"
 #include "yk/util/Utils.h"
 
 #include <gmock/gmock.h>
@@ -16,11 +15,6 @@ namespace {
 void giveFarm(StandIn& server) {
     setBuilding(server, BuildingId::Stronghold, 2);
     setBuilding(server, BuildingId::Farm, 1);
-}
-
-void slideTo(Game& game, float share) {
-    const Rect track = game.find<YkSlider>()->getWorldBoundingBox();
-    game.drag(game.locate("bar_thumb_0.png"), {track.x + share * track.width, track.centre().y});
 }
 
 void assignFarmers(Game& game, float share) {

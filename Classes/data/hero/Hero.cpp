@@ -4,7 +4,6 @@
 #include "data/Decoding.h"
 #include "data/GameData.h"
 #include "data/hero/HeroSkill.h"
-#include "data/player/OwnBonus.h"
 #include "data/social/PrisonerParam.h"
 #include "engine/core/Text.h"
 #include "yk/network/YkSocketBuffer.h"
@@ -59,9 +58,7 @@ void Hero::setSkillLevel(int skillId, int level) {
 }
 
 int64_t Hero::getExecuteTimeRemain() const {
-    const int64_t reduction = ownBonus(EffectType::ExecutionDurationReduction);
-    const int64_t wait = withBonus(PrisonerParam::getInstance()->getExecuteTimeBase(), -reduction);
-    return timeUntil(saturatedSum(m_captureTimeBegin, wait));
+    return timeUntil(saturatedSum(m_captureTimeBegin, PrisonerParam::getInstance()->getFinalExecuteTime()));
 }
 
 int64_t Hero::getEscapeTimeRemain() const {

@@ -1,5 +1,6 @@
 #include "data/social/PrisonerParam.h"
 
+#include "data/player/OwnBonus.h"
 #include "data/Arithmetic.h"
 #include "data/text/StringResCache.h"
 #include "yk/util/Utils.h"
@@ -38,4 +39,8 @@ PrisonerPrestigeLevel* PrisonerParam::getCurrentLevel(int64_t prestige) const {
 PrisonerPrestigeLevel* PrisonerParam::getNextLevel(int64_t prestige) const {
     const PrisonerPrestigeLevel* current = getCurrentLevel(prestige);
     return current ? Utils::elementOrZero(m_levels, current->getLevel()) : nullptr;
+}
+
+int64_t PrisonerParam::getFinalExecuteTime() const {
+    return withBonus(m_executeTimeBase, -ownBonus(EffectType::ExecutionDurationReduction));
 }

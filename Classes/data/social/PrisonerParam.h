@@ -33,6 +33,8 @@ public:
     void unload() override { m_levels.clear(); }
 
     int64_t getExecuteTimeBase() const { return m_executeTimeBase; }
+    /// How long the signed-in player must hold a hero before executing it.
+    int64_t getFinalExecuteTime() const;
     int64_t getEscapeTime() const { return m_escapeTime; }
     int getCaptureLevelBase() const { return m_captureLevelBase; }
     int getCaptureLevelRange() const { return m_captureLevelRange; }

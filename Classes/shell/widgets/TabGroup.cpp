@@ -18,11 +18,15 @@ ButtonLabelTTF* TabGroup::add(ui::Host host, const std::string& text, Point cent
 
 void TabGroup::addColumn(ui::Host host, float panelWidth, const std::vector<std::string>& texts,
                          const std::function<void(int)>& onTap, float bottom) {
-    const float x = 0.5f + panelWidth / 2 + 0.45f * ui::widthOf(host.node, "bg_button_5.png", kHeight);
-    float y = bottom + texts.size() * kHeight;
+    // On a narrow screen the tabs shrink to the room beside the panel.
+    const float fullWidth = ui::widthOf(host.node, "bg_button_5.png", kHeight);
+    const float scale = std::clamp((0.5f - panelWidth / 2) / (0.95f * fullWidth), 0.6f, 1.0f);
+    const float x = 0.5f + panelWidth / 2 + 0.45f * scale * fullWidth;
+    const float height = scale * kHeight;
+    float y = bottom + texts.size() * height;
     for (const std::string& text : texts) {
-        y -= kHeight;
-        add(host, text, {x, y}, [onTap, index = static_cast<int>(m_tabs.size())] { onTap(index); });
+        y -= height;
+        add(host, text, {x, y}, [onTap, index = static_cast<int>(m_tabs.size())] { onTap(index); }, height);
     }
 }
 

@@ -1,0 +1,186 @@
+#include "city/MyCityPrisonPopupLayer.h"
+
+#include "city/CityUi.h"
+#include "data/GameData.h"
+#include "data/hero/Hero.h"
+#include "data/social/PrisonerParam.h"
+#include "data/text/RandomNameCache.h"
+#include "protocol/prisoners/ProtocolPrisonerExecute.h"
+#include "protocol/prisoners/ProtocolPrisonerRelease.h"
+#include "shell/Requests.h"
+#include "shell/Screens.h"
+#include "shell/popups/ChangeContentPopupLayer.h"
+#include "shell/popups/RewardPopupLayer.h"
+#include "shell/widgets/HeroFaceSprite.h"
+#include "shell/widgets/PlayerSprite.h"
+#include "shell/widgets/VipMark.h"
+
+namespace {
+
+constexpr const char* kPanel = "bg_popup_25.png";
+
+class PrisonerRow final : public YkNode {
+public:
+    bool init() override {
+        ui::panel(this, city::kRowSkin, {0.5f, 0.5f, 1, 0.96f});
+        m_faceBounds = ui::fromLeft(0.03f, 0.5f, ui::widthOf(this, "frame_face.png", 0.76f), 0.76f);
+        const float badgeWidth = ui::widthOf(this, "bg_text_9.png", 0.4f);
+        const float badgeX = 0.05f + m_faceBounds.width + badgeWidth / 2;
+        m_textLeft = badgeX + badgeWidth / 2 + 0.015f;
+
+        ui::image(this, "bg_text_1.png", ui::fromLeft(badgeX, 0.68f, 0.95f - badgeX, 0.32f));
+        ui::icon(this, "bg_text_9.png", {badgeX, 0.68f}, 0.4f);
+        m_level = ui::number(this, 0, YkNumberToStringMode::Abbreviated, 0.2f, {badgeX, 0.68f, 0, 0.4f});
+        m_name = ui::label(this, "", 0.2f, {m_textLeft, 0.68f, 0, 0.32f}, {.edge = ui::Edge::Shadow});
+        m_vip = VipMark::create(0.256f, this);
+        m_execution = ui::label(this, "", 0.2f, ui::fromLeft(m_textLeft, 0.28f, 0.95f - m_textLeft, 0.32f),
+                                {.color = ui::kMoss, .align = HAlign::Left});
+        return true;
+    }
+
+    void show(const Player& prisoner) {
+        Hero* hero = prisoner.getCurrentHero();
+        if (m_face) m_face->removeFromParent();
+        m_face = HeroFaceSprite::create(hero, m_faceBounds, getPriority(), this);
+        m_level->setNum(hero ? hero->getLevel() : 0);
+        m_name->setString(prisoner.getNickName());
+        ui::setLeft(m_name, m_textLeft * getContentSize().width);
+        m_vip->show(prisoner, *m_name);
+        const int64_t remaining = hero ? hero->getExecuteTimeRemain() : 0;
+        m_execution->setString(remaining > 0 ? ui::captioned("execute_time_remain", clockText(remaining))
+                                             : tr("wait_for_execute"));
+    }
+
+private:
+    Rect m_faceBounds;
+    float m_textLeft = 0;
+    Node* m_face = nullptr;
+    YkLabelTTF* m_level = nullptr;
+    YkLabelTTF* m_name = nullptr;
+    VipMark* m_vip = nullptr;
+    YkLabelTTF* m_execution = nullptr;
+};
+
+class PrisonerTableView final : public YkTableViewOf<Player> {
+    static constexpr int kRowTag = 4601000;
+
+    void initCell(TableViewCell* cell, YkCellItems& /*items*/) override {
+        ui::addPassive<PrisonerRow>(cell, ui::kFull)->setTag(kRowTag);
+    }
+    void updateCellSelf(TableViewCell* cell, Player* prisoner) override {
+        static_cast<PrisonerRow*>(cell->getChildByTag(kRowTag))->show(*prisoner);
+    }
+    void touchChildCallback(Node* /*node*/, Player* prisoner) override {
+        showPopup(PrisonerOptionPopupLayer::create(prisoner));
+    }
+};
+
+} // namespace
+
+// The prison
+
+MyCityPrisonPopupLayer* MyCityPrisonPopupLayer::create(const std::vector<Ref<Player>>& prisoners) {
+    return makeTemporary<MyCityPrisonPopupLayer>(prisoners);
+}
+
+MyCityPrisonPopupLayer::MyCityPrisonPopupLayer(std::vector<Ref<Player>> prisoners)
+    : MyCityPopupLayer(BuildingId::Prison, kTag), m_prisoners(std::move(prisoners)) {
+    addUsedImageName(kPanel);
+}
+
+void MyCityPrisonPopupLayer::initAsSubLayer() {
+    MyCityPopupLayer::initAsSubLayer();
+    const float width = addPanel(kPanel);
+    const float innerWidth = city::kInnerWidth * width;
+    addOrderRow(width, 0.735f);
+    m_table = ui::table<PrisonerTableView>(this, {0.5f, 0.425f, innerWidth, 0.49f}, {.rowsInView = 2.3f});
+    m_table->setDataArray(m_prisoners);
+    m_info = ui::label(this, "", 0.038f, {0.5f, 0.135f, innerWidth, 0.07f}, {.color = ui::kSand});
+    updateByData();
+}
+
+void MyCityPrisonPopupLayer::updateByData() {
+    MyCityPopupLayer::updateByData();
+    const int64_t cells = ownPlayer()->getEffectParamFromAll(EffectType::PrisonerCount, true);
+    const std::string wait = clockText(PrisonerParam::getInstance()->getFinalExecuteTime());
+    m_info->setString(formatText("%s:%d/%lld %s:%s", tr("prisoner_count"), m_table->getDataArray().size(), cells,
+                                 tr("execution_duration_reduction"), wait));
+}
+
+void MyCityPrisonPopupLayer::updateByDataPeriod() {
+    MyCityPopupLayer::updateByDataPeriod();
+    m_table->refreshAllCells();
+}
+
+bool MyCityPrisonPopupLayer::onMessageLayerResult(int button, int tag, const YkUserObject& userObject) {
+    if (tag != kTagRemovePrisoner) return MyCityPopupLayer::onMessageLayerResult(button, tag, userObject);
+    if (button != kButtonOk) return true;
+    m_table->removeCellByData(userObject.as<Player>());
+    updateByData();
+    return true;
+}
+
+// One prisoner
+
+PrisonerOptionPopupLayer* PrisonerOptionPopupLayer::create(Player* prisoner) {
+    return makeTemporary<PrisonerOptionPopupLayer>(prisoner);
+}
+
+PrisonerOptionPopupLayer::PrisonerOptionPopupLayer(Player* prisoner) : m_prisoner(prisoner) {
+    setTag(kTag);
+    setAnimationType(PopupAnimation::Pop);
+}
+
+void PrisonerOptionPopupLayer::initAsSubLayer() {
+    ValdrunePopupLayer::initAsSubLayer();
+    const float width = ui::plainPanel(this, 0.6f, 0.54f);
+    m_card = PlayerSprite::create(m_prisoner, {0.5f, 0.625f, 0.9f * width, 0.2f}, getPriority(), this);
+    ui::optionButtons(this, width, 0.44f,
+                      {{"locate", [this] { locateTouchCallback(); }},
+                       {"release", [this] { releaseTouchCallback(); }},
+                       {"rename", [this] { changeNameTouchCallback(); }},
+                       {"execute", [this] { executeTouchCallback(); }}});
+}
+
+void PrisonerOptionPopupLayer::updateByData() {
+    m_card->refresh();
+}
+
+void PrisonerOptionPopupLayer::locateTouchCallback() {
+    // The city's HUD takes the reply and switches the scene.
+    requestWorldMap(m_prisoner->getPositionRow(), m_prisoner->getPositionColumn());
+}
+
+void PrisonerOptionPopupLayer::releaseTouchCallback() {
+    sendRequest<ProtocolPrisonerRelease>(m_prisoner);
+}
+
+void PrisonerOptionPopupLayer::executeTouchCallback() {
+    sendRequest<ProtocolPrisonerExecute>(m_prisoner);
+}
+
+void PrisonerOptionPopupLayer::changeNameTouchCallback() {
+    const GameData* rules = GameData::getInstance();
+    showPopup(ChangeContentPopupLayer::create({.costStatus = Status::Gold,
+                                               .costAmount = rules->getNicknameChangeCost(),
+                                               .note = tr("rename"),
+                                               .currentText = RandomNameCache::getInstance()->getRandomName(),
+                                               .maxLength = rules->getNicknameLengthMax(),
+                                               .purpose = ChangeContentPopupLayer::Purpose::PrisonerNickname,
+                                               .target = m_prisoner}));
+}
+
+bool PrisonerOptionPopupLayer::onReceiveNetResponse(YkProtocol* reply) {
+    const auto* verdict = reply->as<PrisonerVerdict>();
+    if (!verdict) return ValdrunePopupLayer::onReceiveNetResponse(reply);
+    if (verdict->succeeded()) {
+        postCommand(MyCityPrisonPopupLayer::kTagRemovePrisoner, verdict->getPrisoner());
+        showNextPopupLayer(RewardPopupLayer::create(verdict->getRewardArray()), PopupMode::HandOver);
+    } else if (toastFailure(verdict, {{Reason::AlreadyDone, "prisoner_not_exist"}})) {
+        postCommand(MyCityPrisonPopupLayer::kTagRemovePrisoner, verdict->getPrisoner());
+        backCallback();
+    } else if (verdict->getID() == MessageId::PrisonerExecute) {
+        toastFailure(verdict, {{Reason::NotEnough, "prisoner_execute_time_not_reach"}});
+    }
+    return true;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "shell/ValdrunePopupLayer.h"
+
+#include <vector>
+
+class CostSprite;
+class Troop;
+class YkSlider;
+
+/// Trains a number of one troop, or builds a number of one trap, or dismisses all of them.
+class TroopTrainPopupLayer final : public ValdrunePopupLayer {
+public:
+    static constexpr int kTag = 7500000;
+    static constexpr int kTagDemolish = 4300100;
+    static constexpr int kTagUpkeep = 4300102;
+
+    static TroopTrainPopupLayer* create(Troop* troop) { return makeTemporary<TroopTrainPopupLayer>(troop); }
+
+    explicit TroopTrainPopupLayer(Troop* troop);
+
+    void initAsSubLayer() override;
+    bool onMessageLayerResult(int button, int tag, const YkUserObject& userObject) override;
+    bool onReceiveNetResponse(YkProtocol* reply) override;
+    void updateByData() override;
+    std::string getHelpFileName() const override { return "troop_train.hlp"; }
+
+private:
+    YkNode* addBox(const Rect& bounds);
+    void addCosts(YkNode* box);
+    void addChoice(YkNode* box);
+    void addStats(YkNode* box);
+
+    int getAmount() const;
+    void sliderChangeCallback();
+    void trainTouchCallback();
+    void demolishTouchCallback();
+    void onTrainReply(const YkProtocol* reply);
+
+    Ref<Troop> m_troop;
+    /// The slider holds a float, which cannot tell large amounts exactly.
+    int m_maximum = 1;
+    std::vector<CostSprite*> m_costs; ///< in the order of the troop's costs
+    std::vector<YkLabelTTF*> m_stats;
+    YkSlider* m_slider = nullptr;
+    YkLabelTTF* m_amount = nullptr;
+    YkLabelTTF* m_buildTime = nullptr;
+};
