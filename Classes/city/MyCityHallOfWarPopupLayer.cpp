@@ -1,6 +1,7 @@
 #include "city/MyCityHallOfWarPopupLayer.h"
 
 #include "city/CityUi.h"
+#include "data/player/OwnBonus.h"
 #include "protocol/alliance/ProtocolReinforcementQuery.h"
 #include "shell/Requests.h"
 #include "shell/widgets/ReconUnitSprite.h"
@@ -8,10 +9,6 @@
 namespace {
 
 constexpr int kCampPage = 1;
-
-int64_t rallySize(EffectType type) {
-    return ownPlayer()->getEffectParamFromAll(type, true);
-}
 
 class MyCityHallOfWarDetailLayer final : public YkNode {
 public:
@@ -24,8 +21,8 @@ public:
     }
 
     void updateByData() override {
-        m_offensive->setString(std::to_string(rallySize(EffectType::OffensiveRallySize)));
-        m_defensive->setString(std::to_string(rallySize(EffectType::DefensiveRallySize)));
+        m_offensive->setString(std::to_string(ownBonus(EffectType::OffensiveRallySize)));
+        m_defensive->setString(std::to_string(ownBonus(EffectType::DefensiveRallySize)));
     }
     void updateByDataPeriod() override { updateByData(); }
 
@@ -78,7 +75,7 @@ public:
     void updateByData() override {
         m_total->setString(formatText("%s:%d/%lld", tr("defensive_rally_size"),
                                       TroopMarchUnit::getTotalAmount(m_table->getRows()),
-                                      rallySize(EffectType::DefensiveRallySize)));
+                                      ownBonus(EffectType::DefensiveRallySize)));
     }
 
 private:

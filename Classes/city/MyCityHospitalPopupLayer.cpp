@@ -3,6 +3,8 @@
 #include "city/CityUi.h"
 #include "city/SelectWoundPopupLayer.h"
 #include "city/TroopGrid.h"
+#include "data/player/OwnBonus.h"
+#include "data/text/Phrases.h"
 #include "data/troops/TroopData.h"
 #include "protocol/building/ProtocolBuildingHealWounded.h"
 #include "shell/Requests.h"
@@ -71,7 +73,7 @@ void MyCityHospitalPopupLayer::resetTableData() {
 void MyCityHospitalPopupLayer::updateByData() {
     MyCityPopupLayer::updateByData();
     Player* player = ownPlayer();
-    const int64_t beds = player->getEffectParamFromAll(EffectType::WoundedMax, true);
+    const int64_t beds = ownBonus(EffectType::WoundedMax);
     m_wounded->setString(city::shareText("wounded", player->getWounded(), beds));
     m_table->refreshAllCells();
     showCoolDown();

@@ -1,6 +1,8 @@
 #include "city/MyCityPrisonPopupLayer.h"
 
 #include "city/CityUi.h"
+#include "data/player/OwnBonus.h"
+#include "data/text/Phrases.h"
 #include "data/GameData.h"
 #include "data/hero/Hero.h"
 #include "data/social/PrisonerParam.h"
@@ -101,7 +103,7 @@ void MyCityPrisonPopupLayer::initAsSubLayer() {
 
 void MyCityPrisonPopupLayer::updateByData() {
     MyCityPopupLayer::updateByData();
-    const int64_t cells = ownPlayer()->getEffectParamFromAll(EffectType::PrisonerCount, true);
+    const int64_t cells = ownBonus(EffectType::PrisonerCount);
     const std::string wait = clockText(PrisonerParam::getInstance()->getFinalExecuteTime());
     m_info->setString(formatText("%s:%d/%lld %s:%s", tr("prisoner_count"), m_table->getDataArray().size(), cells,
                                  tr("execution_duration_reduction"), wait));

@@ -2,6 +2,7 @@
 
 #include "city/CityUi.h"
 #include "city/TroopGrid.h"
+#include "data/text/Phrases.h"
 #include "data/Arithmetic.h"
 #include "data/troops/TroopData.h"
 #include "protocol/building/ProtocolBuildingDeleteTroop.h"
