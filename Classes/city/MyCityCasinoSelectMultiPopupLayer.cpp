@@ -82,11 +82,11 @@ void MyCityCasinoSelectMultiPopupLayer::addStakes(const Rect& bounds) {
 
 void MyCityCasinoSelectMultiPopupLayer::addGift(float left, float y) {
     const Rect gift = ui::fromLeft(left, y, ui::widthOf(this, "tag_gift_blue.png", 0.13f), 0.13f);
+    ui::image(this, kPlate, ui::fromLeft(gift.x, y, 1.6f * gift.width, 0.06f));
     ui::imageButton(this, "tag_gift_blue.png", gift, [this] { onlineRewardTouchCallback(); });
     m_glow = ui::image(this, "tag_gift_glow.png", gift);
     m_glow->runAction(act::forever(act::sequence({act::fadeOut(1.5f), act::delay(0.5f), act::fadeIn(1.5f)})));
-    m_produced = ui::label(this, "", 0.048f, ui::fromLeft(left + 1.1f * gift.width, y, 2 * gift.width, 0.08f),
-                           {.align = HAlign::Left});
+    m_produced = ui::label(this, "", 0.044f, ui::fromLeft(left + gift.width, y, gift.width, 0.075f));
 }
 
 void MyCityCasinoSelectMultiPopupLayer::updateByDataPeriod() {

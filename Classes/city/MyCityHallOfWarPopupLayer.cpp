@@ -62,7 +62,8 @@ public:
 
     bool init() override {
         m_table = ui::table<ReinforcementUnitTableView>(
-            this, {0.5f, 0.425f, m_width, 0.49f}, {.rowsInView = 3.3f, .columns = ReinforcementUnitTableView::kColumns});
+            this, {0.5f, 0.425f, m_width, 0.49f},
+            {.rowsInView = 3.3f, .columns = ReinforcementUnitTableView::kColumns});
         m_total = ui::label(this, "", 0.04f, {0.5f, 0.135f, m_width, 0.07f}, {.color = ui::kSand});
         return true;
     }

@@ -1,11 +1,11 @@
 #include "city/MyCityPrisonPopupLayer.h"
 
 #include "city/CityUi.h"
-#include "data/player/OwnBonus.h"
-#include "data/text/Phrases.h"
 #include "data/GameData.h"
 #include "data/hero/Hero.h"
+#include "data/player/OwnBonus.h"
 #include "data/social/PrisonerParam.h"
+#include "data/text/Phrases.h"
 #include "data/text/RandomNameCache.h"
 #include "protocol/prisoners/ProtocolPrisonerExecute.h"
 #include "protocol/prisoners/ProtocolPrisonerRelease.h"

@@ -44,7 +44,8 @@ void TrainableTableView::listTroops(bool traps) {
 
 void TrainableTableView::touchChildCallback(Node* /*node*/, Troop* troop) {
     if (!troop->isUnlocked()) return askQuestion(tr("troop_is_locked"), m_lockedTag);
-    if (requireTrainable(*troop)) m_popup->showNextPopupLayer(TroopTrainPopupLayer::create(troop), PopupMode::StepAside);
+    if (requireTrainable(*troop))
+        m_popup->showNextPopupLayer(TroopTrainPopupLayer::create(troop), PopupMode::StepAside);
 }
 
 BarrackTroopTableView* BarrackTroopTableView::create(ui::Host host, const Rect& bounds, YkPopupLayer* barrack) {

@@ -2,8 +2,8 @@
 
 #include "city/CityUi.h"
 #include "city/TroopGrid.h"
-#include "data/text/Phrases.h"
 #include "data/Arithmetic.h"
+#include "data/text/Phrases.h"
 #include "data/troops/TroopData.h"
 #include "protocol/building/ProtocolBuildingDeleteTroop.h"
 #include "protocol/building/ProtocolBuildingTrainTroop.h"
@@ -73,9 +73,10 @@ YkNode* TroopTrainPopupLayer::addBox(const Rect& bounds) {
 
 void TroopTrainPopupLayer::addCosts(YkNode* box) {
     const auto& costs = m_troop->getCostArray();
-    const float rowHeight = 0.9f / std::max<size_t>(2, (costs.size() + 1) / 2);
+    const size_t rows = (costs.size() + 1) / 2;
+    const float rowHeight = 0.9f / std::max<size_t>(2, rows);
     for (size_t index = 0; index < costs.size(); ++index) {
-        const float y = 0.95f - (index / 2 + 0.5f) * rowHeight;
+        const float y = 0.5f + (rows / 2.0f - index / 2 - 0.5f) * rowHeight;
         const Rect bounds = ui::fromLeft(index % 2 == 0 ? 0.04f : 0.52f, y, 0.44f, 0.85f * rowHeight);
         m_costs.push_back(CostSprite::create(costs[index]->getFinalStatus(), 0, HAlign::Left, PlusMode::Always, bounds,
                                              box->getPriority(), box));
@@ -85,7 +86,7 @@ void TroopTrainPopupLayer::addCosts(YkNode* box) {
 void TroopTrainPopupLayer::addChoice(YkNode* box) {
     constexpr float kTextLeft = 0.31f;
     const auto addLine = [box](const std::string& text, float left, float y, Color color) {
-        return ui::label(box, text, 0.072f, ui::fromLeft(left, y, 0.96f - left, 0.12f),
+        return ui::label(box, text, 0.078f, ui::fromLeft(left, y, 0.96f - left, 0.12f),
                          {.color = color, .align = HAlign::Left});
     };
     const auto typesText = [](const char* key, const std::vector<TroopType>& types) {
@@ -106,7 +107,7 @@ void TroopTrainPopupLayer::addChoice(YkNode* box) {
 void TroopTrainPopupLayer::addStats(YkNode* box) {
     constexpr float kStep = 0.92f / kStatCount;
     for (int line = 0; line < kStatCount; ++line) {
-        m_stats.push_back(ui::label(box, "", 0.066f, {0.5f, 0.96f - (line + 0.5f) * kStep, 0.9f, kStep},
+        m_stats.push_back(ui::label(box, "", 0.074f, {0.5f, 0.96f - (line + 0.5f) * kStep, 0.9f, kStep},
                                     {.color = ui::kBrown, .align = HAlign::Left}));
     }
 }

@@ -1,7 +1,7 @@
 #include "data/social/PrisonerParam.h"
 
-#include "data/player/OwnBonus.h"
 #include "data/Arithmetic.h"
+#include "data/player/OwnBonus.h"
 #include "data/text/StringResCache.h"
 #include "yk/util/Utils.h"
 

@@ -26,7 +26,8 @@ void TabGroup::addColumn(ui::Host host, float panelWidth, const std::vector<std:
     float y = bottom + texts.size() * height;
     for (const std::string& text : texts) {
         y -= height;
-        add(host, text, {x, y}, [onTap, index = static_cast<int>(m_tabs.size())] { onTap(index); }, height);
+        add(
+            host, text, {x, y}, [onTap, index = static_cast<int>(m_tabs.size())] { onTap(index); }, height);
     }
 }
 
