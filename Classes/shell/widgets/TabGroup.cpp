@@ -8,7 +8,7 @@ ButtonLabelTTF* TabGroup::add(ui::Host host, const std::string& text, Point cent
         face->setZOrder(-1);
         return face;
     };
-    ButtonLabelTTF* selected = addFace("bg_button_5.png", ui::kGold, nullptr);
+    ButtonLabelTTF* selected = addFace("bg_button_5.png", m_selectedColor, nullptr);
     ButtonLabelTTF* normal = addFace("bg_button_6.png", colors::kWhite, std::move(onTap));
     selected->setVisible(false);
     m_faces.addItem({selected, normal});

@@ -12,6 +12,9 @@ class TabGroup {
 public:
     static constexpr float kHeight = 0.1125f;
 
+    TabGroup() = default;
+    explicit TabGroup(Color selectedColor) : m_selectedColor(selectedColor) {}
+
     /// Adds one tab, unselected, and returns its button. It lies behind the panel that it sticks out of.
     ButtonLabelTTF* add(ui::Host host, const std::string& text, Point centre, MenuCallback onTap,
                         float height = kHeight);
@@ -30,6 +33,7 @@ public:
     int indexOf(const Object* sender) const;
 
 private:
+    Color m_selectedColor = ui::kGold;
     YkRadioGroup m_faces;
     std::vector<ButtonLabelTTF*> m_tabs;
     int m_selected = -1;
