@@ -4,8 +4,8 @@
 #include "data/items/Shop.h"
 #include "data/player/Player.h"
 #include "items/Rows.h"
+#include "items/shop/PurchasePopupLayer.h"
 #include "shell/Requests.h"
-#include "shell/Screens.h"
 #include "shell/widgets/FramedIcon.h"
 
 namespace {
@@ -29,7 +29,7 @@ std::string timeLeftOf(const EffectData* running) {
 }
 
 void openShopOf(const Boost* boost) {
-    showPopup(screens::createShop({Shop::getInstance()->getShopGroup(boost->getShopGroupType())}, ShopMode::Use));
+    showPopup(PurchasePopupLayer::create(Shop::getInstance()->getShopGroup(boost->getShopGroupType()), true));
 }
 
 } // namespace

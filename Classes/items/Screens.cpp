@@ -1,6 +1,11 @@
 #include "shell/Screens.h"
 
 #include "data/social/Alliance.h"
+#include "items/BuffPopupLayer.h"
+#include "items/gear/GearForgePopupLayer.h"
+#include "items/gear/GearPopupLayer.h"
+#include "items/gear/GemMerchantPopupLayer.h"
+#include "items/inventory/InventoryPopupLayer.h"
 #include "items/profile/NobleTitlePopupLayer.h"
 #include "items/profile/PlayerInPrisonPopupLayer.h"
 #include "items/profile/PlayerPopupLayer.h"
@@ -12,28 +17,27 @@
 #include "items/shop/PurchaseItemListLayer.h"
 #include "items/shop/PurchaseItemTableView.h"
 #include "items/shop/PurchasePopupLayer.h"
-#include "shell/NotYetBuilt.h"
 
 namespace screens {
 
 ValdrunePopupLayer* createGearList() {
-    return notYetBuilt();
+    return GearPopupLayer::create(kEveryGearType);
 }
 
 ValdrunePopupLayer* createForge() {
-    return notYetBuilt();
+    return GearForgePopupLayer::create();
 }
 
 ValdrunePopupLayer* createGemMerchant() {
-    return notYetBuilt();
+    return GemMerchantPopupLayer::create();
 }
 
 ValdrunePopupLayer* createInventory() {
-    return notYetBuilt();
+    return InventoryPopupLayer::create(InventoryMode::Normal);
 }
 
 ValdrunePopupLayer* createBoosts() {
-    return notYetBuilt();
+    return BuffPopupLayer::create();
 }
 
 ValdrunePopupLayer* createProfile() {

@@ -1,6 +1,5 @@
 #include "items/gear/GearListPopupLayer.h"
 
-#include "data/items/GearData.h"
 #include "data/player/Player.h"
 #include "items/Rows.h"
 #include "items/Stock.h"

@@ -1,12 +1,11 @@
 #pragma once
 /// What the list of the player's gear and the choice of a material have in common.
 
+#include "data/items/GearData.h"
 #include "items/TabbedPanel.h"
 #include "items/gear/GearTypeTabs.h"
 #include "shell/ValdrunePopupLayer.h"
 #include "yk/ui/YkTableView.h"
-
-class GearData;
 
 /// Two cards to a row, tagged from `firstTag`.
 class GearTableView final : public YkTableViewOf<GearData> {

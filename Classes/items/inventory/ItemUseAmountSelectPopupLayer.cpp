@@ -11,7 +11,7 @@ using Pane = InventoryItemDetailLayer;
 
 constexpr int kTagMayFailQuestion = 8401000;
 
-/// Each book lowers the chance by a percent, so this many can be used before it falls below certainty.
+/// One for each percent by which the chance exceeds certainty.
 int64_t safeBookCount() {
     return (int64_t{Player::getInstance()->getFinalTroopSizeUpgradeChance()} - 1000) / 10;
 }

@@ -6,6 +6,7 @@
 #include "data/items/GearData.h"
 #include "data/social/Alliance.h"
 #include "data/text/RandomNameCache.h"
+#include "items/gear/GearPopupLayer.h"
 #include "items/profile/SelectPortraitPopupLayer.h"
 #include "protocol/Blocks.h"
 #include "shell/Forms.h"
@@ -54,7 +55,7 @@ private:
     void portraitTouchCallback() {
         if (isLocked()) return ToastSprite::show(tr("level_unlock_requirement_for_gear", unlockLevel()));
         if (auto* profile = dynamic_cast<YkPopupLayer*>(getParent()->getParent()))
-            profile->showNextPopupLayer(screens::createGearList(), PopupMode::StepAside);
+            profile->showNextPopupLayer(GearPopupLayer::create({m_type}), PopupMode::StepAside);
     }
 
     GearType m_type;
