@@ -19,7 +19,8 @@ bool DescriptionBox::init() {
 }
 
 void DescriptionBox::setText(const std::string& text) {
-    auto* label = YkLabelTTF::create(text, m_fontSize, {0, 0, kInside.width, 0}, this, false, HAlign::Left, VAlign::Top);
+    auto* label =
+        YkLabelTTF::create(text, m_fontSize, {0, 0, kInside.width, 0}, this, false, HAlign::Left, VAlign::Top);
     label->showShadow();
     m_view->setContainer(label);
     m_view->scrollToTop();

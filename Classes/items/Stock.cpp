@@ -17,8 +17,8 @@ float paneWidth() {
 bool StockSlot::init() {
     m_icon = FramedIcon::create("", ui::kFull, this);
     m_mask = ui::image(m_icon, "face_mask_full.png");
-    m_amount = AmountSprite::create(0, true, m_abbreviates, ui::kWhiteDigits, {0.5f, 0.18f, 0.84f, 0.2f}, this,
-                                    HAlign::Right);
+    m_amount =
+        AmountSprite::create(0, true, m_abbreviates, ui::kWhiteDigits, {0.5f, 0.18f, 0.84f, 0.2f}, this, HAlign::Right);
     return true;
 }
 

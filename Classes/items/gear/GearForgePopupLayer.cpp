@@ -58,15 +58,16 @@ void GearCraftDetailLayer::addCosts() {
     ui::label(this, tr("forge_cost"), 0.0414f, {0.5f, 0.36f, 0.74f, 0.06f}, {.color = ui::kBrown});
     m_materialCount =
         ui::label(this, "", 0.036f, {0.5f, 0.295f, 0.72f, 0.06f}, {.color = ui::kBrown, .align = HAlign::Left});
-    m_silverCost = CostSprite::create(Status::Silver, 0, HAlign::Left, PlusMode::WhenShort, {0.5f, 0.225f, 0.74f, 0.07f},
-                                      getPriority(), this);
+    m_silverCost = CostSprite::create(Status::Silver, 0, HAlign::Left, PlusMode::WhenShort,
+                                      {0.5f, 0.225f, 0.74f, 0.07f}, getPriority(), this);
 }
 
 void GearCraftDetailLayer::updateByData() {
     const GearCraft* craft = m_material->getGearCraft();
     const int amount = m_material->getAmount();
     showOverview(craft->getImageFileName(), craft->getName(), amount, craft->getDescription());
-    m_materialCount->setString(ui::captioned("gear_craft", strFormat("%d/%d", amount, m_material->getForgeCraftCost())));
+    m_materialCount->setString(
+        ui::captioned("gear_craft", strFormat("%d/%d", amount, m_material->getForgeCraftCost())));
     m_silverCost->setNum(m_material->getForgeSilverCost());
 }
 

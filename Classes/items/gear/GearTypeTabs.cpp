@@ -7,7 +7,8 @@
 
 void GearTypeTabs::addTo(ui::Host host, const TabbedPanel& panel, const std::function<void(GearType)>& onTap) {
     std::vector<std::string> texts;
-    for (const GearType type : kEveryGearType) texts.push_back(tr(type == GearType::All ? "all" : Gear::type2Text(type)));
+    for (const GearType type : kEveryGearType)
+        texts.push_back(tr(type == GearType::All ? "all" : Gear::type2Text(type)));
     m_tabs.addColumn(host, panel.centredWidth(), texts, [onTap](int index) { onTap(kEveryGearType[index]); });
 }
 

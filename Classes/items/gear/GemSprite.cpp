@@ -37,10 +37,12 @@ bool GemSprite::init() {
     ui::image(this, "bg_text_13.png", plate);
     m_name = ui::label(this, "", 0.14f, {plate.x, plate.y, textWidth, plate.height},
                        {.align = HAlign::Left, .edge = ui::Edge::Shadow});
-    m_effect = ui::label(this, "", 0.13f, {plate.x, 0.55f, textWidth, 0.2f}, {.color = ui::kGold, .align = HAlign::Left});
+    m_effect =
+        ui::label(this, "", 0.13f, {plate.x, 0.55f, textWidth, 0.2f}, {.color = ui::kGold, .align = HAlign::Left});
 
     const Point place{plate.x, 0.25f};
-    m_embedButton = ui::button(this, "bg_button_7.png", tr("embed_gem"), place, 0.32f, [this] { embedTouchCallback(); });
+    m_embedButton =
+        ui::button(this, "bg_button_7.png", tr("embed_gem"), place, 0.32f, [this] { embedTouchCallback(); });
     m_unembedButton =
         ui::button(this, "bg_button_7.png", tr("unembed_gem"), place, 0.32f, [this] { unembedTouchCallback(); });
     return true;

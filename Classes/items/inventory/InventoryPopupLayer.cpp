@@ -183,8 +183,8 @@ void InventoryPopupLayer::onEmbedReply(const YkProtocol* reply) {
     if (reply->succeeded()) {
         toast("embed_success");
         Yk::sharedYk()->playSound(kEmbedSound, false);
-    } else if (!toastFailure(reply,
-                             {{Reason::NotEnough, "gem_not_exist"}, {Reason::AlreadyDone, "gear_slot_already_embed"}})) {
+    } else if (!toastFailure(
+                   reply, {{Reason::NotEnough, "gem_not_exist"}, {Reason::AlreadyDone, "gear_slot_already_embed"}})) {
         return;
     }
     refreshScene();

@@ -23,7 +23,8 @@ void TreasureMapPopupLayer::initAsSubLayer() {
               {0.5f, 0.69f, 0.82f * width, 0.15f});
 
     const char* frame = isAhead ? "map_item_gold_mine_1.png" : "map_item_gold_mine_0.png";
-    YkSprite::createWithSpriteFrameName(frame, {0.5f, 0.52f, Utils::getRatioFrameWidth(frame, 0.18f, this), 0.18f}, this);
+    YkSprite::createWithSpriteFrameName(frame, {0.5f, 0.52f, Utils::getRatioFrameWidth(frame, 0.18f, this), 0.18f},
+                                        this);
     m_coordinates = ui::label(this, "", 0.04f, {0.5f, 0.39f, 0.9f * width, 0.06f}, {.color = ui::kGold});
     ui::whiteButton(this, "bg_button_3.png", tr("go_to"), {0.5f, 0.285f}, 0.096f, [this] { gotoTouchCallback(); });
     updateByData();

@@ -1,0 +1,15 @@
+#pragma once
+/// What the tests of gear, the forge and the inventory do again and again.
+
+#include "support/Game.h"
+
+/// Taps a button of the function bar, scrolling to it first.
+void openFunction(Game& game, const std::string& name);
+/// Opens the inventory on a category's tab and touches the item.
+void openItem(Game& game, const char* category, int itemId);
+/// Gives the player a piece of gear, and returns its id.
+int giveGear(Game& game, int gearId, int quality = 1);
+/// Touches the card of one of the player's pieces in the topmost list.
+void tapCard(Game& game, int gearDataId);
+/// Cuts the connection and waits until the login has replaced the player.
+void loseConnection(Game& game);
