@@ -16,7 +16,7 @@ constexpr Clip kGainArmor{"gain_armor_%d.png", 14, 0.08f, "gain_armor.mp3"};
 constexpr Clip kLoseArmor{"armor_break_%d.png", 8, 0.0625f, "lose_armor.mp3"};
 
 constexpr Point kMiddle{0.5f, 0.5f};
-constexpr Point kArmorPlace{0.86f, 0.15f};
+constexpr Point kArmorPlace{0.86f, 0.37f};
 
 const char* tagOf(TroopType type) {
     switch (type) {
@@ -37,7 +37,7 @@ bool LevelFloorSlotEnemySprite::init() {
 
     if (const char* tag = tagOf(m_enemy->getTroopType())) ui::icon(this, tag, {0.14f, 0.15f}, 0.26f);
     m_power = AmountSprite::create(m_enemy->getPower(), false, true, ui::kWhiteDigits,
-                                   ui::fromLeft(0.28f, 0.15f, 0.46f, 0.19f), this, HAlign::Left);
+                                   ui::fromLeft(0.27f, 0.15f, 0.72f, 0.17f), this, HAlign::Left);
     m_armor = ui::icon(this, "tag_armor.png", kArmorPlace, 0.28f);
     refreshArmor();
     if (const std::string image = m_enemy->getSkillImageName(); !image.empty())

@@ -58,6 +58,8 @@ LevelCombatDetailPopupLayer::LevelCombatDetailPopupLayer() {
 
 void LevelCombatDetailPopupLayer::initAsSubLayer() {
     ValdrunePopupLayer::initAsSubLayer();
+    // The texts have no panel behind them, only the busy board.
+    if (Node* backdrop = getBackdrop()) backdrop->setOpacity(228);
     ui::imageButton(this, "bg_empty.png", ui::kFull, [this] { touchCallback(); });
 }
 

@@ -80,7 +80,7 @@ void LevelCombatHud::addHero() {
 }
 
 void LevelCombatHud::addMoraleAndMana() {
-    const auto besideIcon = [](float y) { return ui::fromLeft(0.872f, y, 0.112f, 0.043f); };
+    const auto besideIcon = [](float y) { return ui::fromLeft(0.87f, y, 0.114f, 0.038f); };
     ui::icon(this, "tag_morale.png", {kIconX, 0.44f}, kIconHeight);
     m_morale = AmountSprite::create(0, false, true, ui::kWhiteDigits, besideIcon(0.44f), this, HAlign::Center);
     ui::icon(this, "tag_mana.png", {kIconX, kManaY}, kIconHeight);
