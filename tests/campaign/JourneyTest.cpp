@@ -1,0 +1,280 @@
+// The campaign as a player goes through it, against the stand-in.
+
+#include "CampaignGame.h"
+#include "campaign/combat/ResultPopups.h"
+#include "data/items/ItemId.h"
+#include "data/player/Player.h"
+#include "data/player/Status.h"
+#include "shell/Requests.h"
+#include "shell/help/FeatureTipLayer.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace arena;
+using testing::IsEmpty;
+
+constexpr int kBarrackTag = 4300000;
+
+void startSelectedLevel(Game& game) {
+    game.tap("start_a_level");
+    game.tap(Target("max").near("launch_attack"));
+    game.tap("launch_attack");
+    game.stepUntil([&] { return game.shows("text_floor.png"); });
+    game.settle();
+}
+
+void selectLevel(Game& game, int index) {
+    game.tap(game.findAll(tr("level_10" + std::to_string(index + 1))).at(0)->getParent());
+}
+
+const LevelData& progressOf(int index) {
+    return *Player::getInstance()->getCampaignData(1)->getLevelDataArray().at(index);
+}
+
+void hearTheGuide(Game& game) {
+    while (game.find<FeatureTipLayer>()) {
+        game.advance(600ms);
+        game.tapAt(game.at(0.5f, 0.01f));
+    }
+}
+
+std::vector<int> lastMessageIds(Game& game, size_t count) {
+    std::vector<int> ids;
+    for (const Wire& request : game.server().requests()) ids.push_back(request.buffer()->readInt());
+    return {ids.end() - static_cast<int>(count), ids.end()};
+}
+
+TEST(Campaign, ANewcomerWinsTheFirstTwoLevels) {
+    Game game = Game::inCity({.tips = true});
+    for (hearTheGuide(game); !game.popups().empty(); hearTheGuide(game)) game.closePopup();
+    openFirstCampaign(game);
+    hearTheGuide(game);
+    selectLevel(game, 1);
+    game.tap("start_a_level");
+    EXPECT_TRUE(game.shows("complete_prev_level_first"));
+
+    selectLevel(game, 0);
+    startSelectedLevel(game);
+    playCarefully(game);
+    game.advance(2s);
+    EXPECT_TRUE(game.shows("2/2"));
+    EXPECT_EQ(game.findAll("tag_star_light_large.png").size(), 3u);
+    EXPECT_TRUE(game.shows(tr("hero_level") + ":1"));
+    game.closePopup();
+    game.tap("continue");
+    game.waitFor("start_a_level");
+    EXPECT_EQ(progressOf(0).getClearRank(), 3);
+    EXPECT_TRUE(progressOf(1).getIsUnlocked());
+
+    startSelectedLevel(game);
+    playCarefully(game);
+    if (game.shows(LevelupPopupLayer::kTag)) game.closePopup();
+    game.tap("continue");
+    game.waitFor("start_a_level");
+    game.tap("start_a_level");
+    EXPECT_TRUE(game.shows(tr("no_enough_stronghold_level", 2)));
+    EXPECT_THAT(game.complaints(), IsEmpty());
+}
+
+TEST(Campaign, ACurseIsLiftedAndAnEnemyBanished) {
+    Game game = Game::inCity();
+    const Bout bout(game, {},
+                    {FlagType::Attack, Enemy{.skills = {{EnemySkillId::CurseSilence}}}, DropType::MagicCrystal,
+                     arena::Scroll{ScrollId::Banish}, arena::Scroll{ScrollId::Blaze}, DropType::HiddenReward});
+    bout.touch({0, 1, 2, 3, 4, 5});
+    longTouch(game, bout.slot(1));
+    EXPECT_TRUE(game.shows(tr("combat_power") + ": 130"));
+    EXPECT_TRUE(game.shows("enemy_skill_7_description"));
+    game.closePopup();
+
+    bout.touch(3);
+    EXPECT_TRUE(game.shows("you_have_been_silent"));
+    bout.touchCast();
+    bout.touch(2);
+    EXPECT_EQ(bout.power(1), 143);
+    EXPECT_EQ(game.findAll("1").size(), 3u) << "the flag and both scrolls cost 1 now";
+    bout.touch({3, 1});
+    EXPECT_EQ(bout.power(1), 0);
+    EXPECT_EQ(bout->getMana(), 6 - 2 - 1);
+
+    game.tap("frame_face.png");
+    EXPECT_TRUE(game.shows(bout->getRewardObtainArray().at(0)->getDisplayAmountText()));
+    EXPECT_THAT(game.complaints(), IsEmpty());
+}
+
+TEST(Campaign, TheExitDoesNotSaveAPlayerWhoHasBeenShot) {
+    Game game = Game::inCity();
+    // A siege engine's shot is not shown at all.
+    for (const TroopType type : {TroopType::Siege, TroopType::Ranged}) {
+        const Enemy archer{.power = 1000, .skills = {{EnemySkillId::RangedAttack, 1}}, .type = type};
+        const Bout bout(game, {}, {DropType::TopStair, archer, archer});
+        bout.touch(0);
+        poke(game, bout.slot(1));
+        game.stepUntil([&] { return bout->getMorale() <= 0; });
+        ASSERT_THAT(game.popups(), IsEmpty());
+        poke(game, bout.slot(0));
+        game.advance(3s);
+        EXPECT_EQ(game.findAll("tag_defeat.png").size(), 1u);
+    }
+    EXPECT_THAT(game.server().requests(40456), IsEmpty());
+
+    game.tap("train_army");
+    game.stepUntil([&] { return game.shows(ScreenTag::City) && game.shows(kBarrackTag); });
+}
+
+TEST(Campaign, ALostRunSendsNoResult) {
+    Game game = Game::inCity();
+    openFirstCampaign(game);
+    game.server().run("floors", "deadly");
+    startSelectedLevel(game);
+    playCarefully(game);
+    ASSERT_TRUE(game.shows("tag_defeat.png"));
+    game.closePopup();
+    game.waitFor("start_a_level");
+    EXPECT_EQ(lastMessageIds(game, 3), (std::vector{40455, 40451, 40452}));
+}
+
+TEST(Campaign, AThreeStarLevelIsRunAutomatically) {
+    Game game = Game::inCity({.prepare = [](StandIn& server) {
+        for (const int level : {101, 102}) server.run("stars", level, 3);
+        server.setItem(ItemId::AutoRunTicket, 7);
+        server.setItem(ItemId::CampaignLevelReset, 1);
+    }});
+    openFirstCampaign(game);
+    game.tap("auto_run");
+    EXPECT_TRUE(game.shows("three_star_clear_first"));
+
+    selectLevel(game, 0);
+    const std::string tickets = Player::status2Text(ItemId::AutoRunTicket);
+    for (int run = 1; run <= 5; ++run) {
+        game.tap("auto_run");
+        if (game.shows(LevelupPopupLayer::kTag)) game.closePopup();
+        game.tap("continue");
+        EXPECT_TRUE(game.showsPart(tickets + ':' + std::to_string(7 - run)));
+    }
+    game.tap("auto_run");
+    EXPECT_TRUE(game.shows("challenge_reach_max"));
+
+    game.tap(Target("tag_plus.png").near(' ' + tr("challenge") + ":0/5 "));
+    EXPECT_EQ(game.lastRequest(), Request(40454).i32(101));
+    EXPECT_TRUE(game.showsPart(":5/5"));
+
+    EXPECT_TRUE(game.shows("shine_gold_small.png"));
+    game.tap("tag_chest.png");
+    game.closePopup();
+    EXPECT_TRUE(game.showsPart("6/12"));
+    EXPECT_FALSE(game.shows("shine_gold_small.png"));
+    game.tap("tag_chest.png");
+    EXPECT_TRUE(game.shows("collect_more_star_first"));
+    EXPECT_THAT(game.complaints(), IsEmpty());
+}
+
+TEST(Campaign, TheServersRefusalsAreExplained) {
+    Game game = Game::developed();
+    openFirstCampaign(game);
+    EXPECT_TRUE(game.shows("face_unknown.png")) << "the last level may drop three things";
+    selectLevel(game, 0);
+
+    for (const auto [reason, missing] : {std::pair<int, int>{20013, Status::Energy}, {20010, ItemId::AutoRunTicket}}) {
+        game.server().failNext(40457, reason);
+        game.tap("auto_run");
+        EXPECT_TRUE(game.shows("cancel") && game.showsPart(Player::status2Text(missing))) << reason;
+        game.tap("cancel");
+    }
+    game.server().failNext(40457, 20014);
+    game.tap("auto_run");
+    EXPECT_TRUE(game.shows("challenge_reach_max"));
+
+    game.server().failNext(40454, 20013);
+    game.tap(Target("tag_plus.png").near(' ' + tr("challenge") + ":0/5 "));
+    EXPECT_TRUE(game.showsPart(Player::status2Text(ItemId::CampaignLevelReset)));
+    game.tap("cancel");
+
+    game.server().failNext(40458, 20019);
+    game.tap("tag_chest.png");
+    EXPECT_TRUE(game.shows("all_campaign_reward_claimed"));
+    EXPECT_FALSE(game.shows("shine_gold_small.png"));
+}
+
+TEST(Campaign, ScreensWithoutRecordsShowNothingAndDoNothing) {
+    Game game = Game::inCity();
+    game.server().replyToNext(40451, Wire().i32(0).i32(0));
+    openCampaignMap(game);
+    EXPECT_FALSE(game.shows("tag_campaign_0.png"));
+    EXPECT_FALSE(game.shows("tag_arrow_down.png"));
+
+    const auto noSources = makeRef<CampaignData>();
+    noSources->setObtainRewardType(RewardType::Resource);
+    noSources->setObtainTargetId(Status::Ore);
+    showPopup(screens::createCampaignDetail(noSources));
+    game.settle();
+    EXPECT_TRUE(game.shows(Player::status2Text(Status::Ore)));
+    EXPECT_FALSE(game.shows("tag_chest.png"));
+    game.tap("auto_run");
+    game.tap("start_a_level");
+    EXPECT_EQ(game.lastRequest(), Request(40451));
+    EXPECT_THAT(game.complaints(), IsEmpty());
+}
+
+/// On the world map, with an army that has just reached a lair.
+class Lair : public testing::Test {
+protected:
+    void SetUp() override {
+        game.server().run("lair");
+        game.settle();
+        game.tap("button_map.png");
+        game.waitFor("tag_army_normal.png");
+        m_centre = centre();
+    }
+
+    void challenge() {
+        game.tap("tag_army_normal.png");
+        game.tap("challenge");
+        game.stepUntil([&] { return game.shows("text_floor.png"); });
+        game.settle();
+    }
+
+    void expectToBeBackOnTheMap() {
+        game.waitFor("tag_army_normal.png");
+        EXPECT_EQ(centre(), m_centre);
+        EXPECT_THAT(game.complaints(), IsEmpty());
+    }
+
+    Game game = Game::developed();
+
+private:
+    /// Of the last query for the map.
+    Wire centre() { return game.server().requests(40601).back(); }
+
+    Wire m_centre;
+};
+
+TEST_F(Lair, AWinReturnsToTheSamePlace) {
+    challenge();
+    playCarefully(game);
+    EXPECT_EQ(game.server().requests(40613).size(), 1u);
+    if (game.shows(LevelupPopupLayer::kTag)) game.closePopup();
+    game.tap("continue");
+    expectToBeBackOnTheMap();
+}
+
+TEST_F(Lair, LeavingCallsTheArmyHome) {
+    challenge();
+    game.tap("back");
+    game.tap("ok");
+    expectToBeBackOnTheMap();
+    EXPECT_EQ(lastMessageIds(game, 3), (std::vector{40612, 40653, 40601}));
+}
+
+TEST_F(Lair, AdviceAfterADefeatLeadsToTheCity) {
+    game.server().run("floors", "deadly");
+    challenge();
+    playCarefully(game);
+    game.tap("research_technology");
+    game.stepUntil([&] { return game.shows(ScreenTag::City); });
+    EXPECT_EQ(game.server().requests(40653).size(), 1u);
+}
+
+} // namespace
