@@ -2,9 +2,11 @@
 
 #include "CampaignGame.h"
 #include "campaign/combat/ResultPopups.h"
+#include "data/campaign/CampaignData.h"
 #include "data/items/ItemId.h"
 #include "data/player/Player.h"
 #include "data/player/Status.h"
+#include "data/text/StringResCache.h"
 #include "shell/Requests.h"
 #include "shell/help/FeatureTipLayer.h"
 
@@ -105,7 +107,7 @@ TEST(Campaign, ACurseIsLiftedAndAnEnemyBanished) {
 }
 
 TEST(Campaign, TheExitDoesNotSaveAPlayerWhoHasBeenShot) {
-    Game game = Game::inCity();
+    Game game = Game::developed();
     // A siege engine's shot is not shown at all.
     for (const TroopType type : {TroopType::Siege, TroopType::Ranged}) {
         const Enemy archer{.power = 1000, .skills = {{EnemySkillId::RangedAttack, 1}}, .type = type};
@@ -177,7 +179,7 @@ TEST(Campaign, TheServersRefusalsAreExplained) {
     EXPECT_TRUE(game.shows("face_unknown.png")) << "the last level may drop three things";
     selectLevel(game, 0);
 
-    for (const auto [reason, missing] : {std::pair<int, int>{20013, Status::Energy}, {20010, ItemId::AutoRunTicket}}) {
+    for (const auto& [reason, missing] : {std::pair<int, int>{20013, Status::Energy}, {20010, ItemId::AutoRunTicket}}) {
         game.server().failNext(40457, reason);
         game.tap("auto_run");
         EXPECT_TRUE(game.shows("cancel") && game.showsPart(Player::status2Text(missing))) << reason;

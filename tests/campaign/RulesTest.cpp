@@ -8,7 +8,7 @@
 namespace {
 
 using namespace arena;
-using enum CampaignSkillId;
+using Rune = CampaignSkillId;
 using enum EnemySkillId;
 
 /// Morale, mana, and the power of two enemies.
@@ -20,7 +20,7 @@ Enemy with(std::vector<Skill<EnemySkillId>> skills) {
 
 struct Fight {
     const char* name;
-    std::vector<Skill<CampaignSkillId>> runes;
+    std::vector<Skill<Rune>> runes;
     Enemy first;
     Enemy second;
     State expected;
@@ -58,29 +58,29 @@ TEST(Rules, ThePlayerStrikesBack) {
         {"deviation onto a sphere", {}, with({{Deviate}}), with({{DimensionSphere}}), {900, 6, 100, 100}},
         {"the touched enemy's toughness counts", {}, with({{Deviate}, {Tough, 400}}), {}, {900, 6, 100, 40}},
         {"weakness", {}, with({{CurseWeakness, 500}}), {}, {900, 6, 50, 100}},
-        {"extra strike", {{ExtraStrike, 500}}, {}, {}, {900, 6, 0, 50}},
-        {"no extra strike after a resist", {{ExtraStrike, 500}}, with({{CurseResist, 100}}), {}, {900, 6, 100, 100}},
+        {"extra strike", {{Rune::ExtraStrike, 500}}, {}, {}, {900, 6, 0, 50}},
+        {"no extra strike after a resist", {{Rune::ExtraStrike, 500}}, with({{CurseResist, 100}}), {}, {900, 6, 100, 100}},
     });
 }
 
 TEST(Rules, DeathSetsThingsOff) {
     check({
         {"resurrection", {}, with({{Resurrect}}), {}, {900, 6, 100, 100}},
-        {"resurrection stopped", {{StopResurrection}}, with({{Resurrect}}), {}, {900, 6, 0, 100}},
-        {"only one resurrection", {{FirstStrike, 1000}}, with({{Resurrect}}), {}, {900, 6, 0, 0}},
+        {"resurrection stopped", {{Rune::StopResurrection}}, with({{Resurrect}}), {}, {900, 6, 0, 100}},
+        {"only one resurrection", {{Rune::FirstStrike, 1000}}, with({{Resurrect}}), {}, {900, 6, 0, 0}},
         {"revenge", {}, {}, with({{Avenge, 200}}), {900, 6, 0, 120}},
-        {"gains", {{ManaOnKill, 2}, {MoraleOnKill, 40}}, {}, {}, {940, 8, 0, 100}},
+        {"gains", {{Rune::ManaOnKill, 2}, {Rune::MoraleOnKill, 40}}, {}, {}, {940, 8, 0, 100}},
     });
 }
 
 TEST(Rules, AnEnemyIsMetAsItIsRevealed) {
     check({
         {"ambush", {}, with({{Ambush}}), {}, {800, 6, 0, 100}},
-        {"first strike", {{FirstStrike, 500}}, {}, {}, {950, 6, 0, 50}},
-        {"the dead lay no ambush", {{FirstStrike, 1000}}, with({{Ambush}, {ManaBurn}}), {}, {1000, 6, 0, 0}},
-        {"the risen do", {{FirstStrike, 1000}}, with({{Resurrect}, {Ambush}}), {}, {800, 6, 0, 0}},
-        {"polymorph takes the skills", {{PolymorphOnReveal, 500}}, with({{Ambush}}), {}, {950, 6, 0, 50}},
-        {"strike on reveal", {{StrikeOnReveal, 250}}, {}, {}, {925, 6, 0, 100}},
+        {"first strike", {{Rune::FirstStrike, 500}}, {}, {}, {950, 6, 0, 50}},
+        {"the dead lay no ambush", {{Rune::FirstStrike, 1000}}, with({{Ambush}, {ManaBurn}}), {}, {1000, 6, 0, 0}},
+        {"the risen do", {{Rune::FirstStrike, 1000}}, with({{Resurrect}, {Ambush}}), {}, {800, 6, 0, 0}},
+        {"polymorph takes the skills", {{Rune::PolymorphOnReveal, 500}}, with({{Ambush}}), {}, {950, 6, 0, 50}},
+        {"strike on reveal", {{Rune::StrikeOnReveal, 250}}, {}, {}, {925, 6, 0, 100}},
         {"planted flag", {}, with({{PlantFlag}}), {}, {870, 6, 0, 130}},
         {"a second power curse adds nothing", {}, with({{CursePower, 250}}), with({{CursePower, 250}}),
          {875, 6, 0, 125}},
@@ -92,7 +92,7 @@ TEST(Rules, OnlyARevealStartsATurn) {
         {"ranged attack", {}, with({{RangedAttack, 2}}), with({{RangedAttack, 2}}), {800, 6, 0, 100}},
         {"growth", {}, with({{Grow, 100, 1}}), {}, {879, 6, 0, 100}},
         {"drain", {}, with({{CurseDrain, 100}}), {}, {710, 6, 0, 100}},
-        {"the start of a run", {{MoraleMax, 200}, {ManaPerFloor, 2}}, {}, {}, {1100, 8, 0, 100}},
+        {"the start of a run", {{Rune::MoraleMax, 200}, {Rune::ManaPerFloor, 2}}, {}, {}, {1100, 8, 0, 100}},
     });
 }
 
@@ -112,7 +112,7 @@ struct Spell {
     Enemy first;
     Enemy second;
     State expected;
-    std::vector<Skill<CampaignSkillId>> runes{};
+    std::vector<Skill<Rune>> runes{};
 };
 
 /// Uses the scroll, on the first enemy if it wants a target.
@@ -137,7 +137,7 @@ TEST(Rules, SpellsHitAllEnemies) {
         {"counter", {Morale, 50}, with({{CounterSpell}}), with({{CounterSpell}}), {850, 4, 100, 100}},
         {"a fatal counter wastes it", {Blaze}, {.power = 1000, .skills = {{CounterSpell}}}, {}, {0, 4, 1000, 100}},
         {"silence", {Blaze}, with({{CurseSilence}}), {}, {1000, 6, 100, 100}},
-        {"free", {Blaze}, {}, {}, {1000, 6, 0, 0}, {{FreeScroll}}},
+        {"free", {Blaze}, {}, {}, {1000, 6, 0, 0}, {{Rune::FreeScroll}}},
     });
 }
 
@@ -147,7 +147,7 @@ TEST(Rules, AimedSpellsHitOne) {
         {"banish ignores armour", {Banish}, {.armor = true}, {}, {1000, 4, 0, 100}},
         {"polymorph", {Polymorph, 700}, {}, {}, {1000, 4, 30, 100}},
         {"polymorph resisted", {Polymorph, 700}, with({{SpellImmunity}}), {}, {1000, 4, 100, 100}},
-        {"a strike follows on another", {Polymorph, 700}, {}, {}, {1000, 4, 30, 50}, {{StrikeAfterScroll, 500}}},
+        {"a strike follows on another", {Polymorph, 700}, {}, {}, {1000, 4, 30, 50}, {{Rune::StrikeAfterScroll, 500}}},
     });
 }
 
@@ -156,7 +156,7 @@ TEST(Rules, TheBossIsHardToEnchant) {
     check({{"banish", {Banish, 1000, 250}, {}, {}, {1000, 4, 75, 100}},
            {"banish on armour", {Banish}, {.armor = true}, {}, {1000, 4, 100, 100}},
            {"polymorph", {Polymorph}, {}, {}, {1000, 6, 100, 100}},
-           {"polymorph on reveal", {Morale}, {}, {}, {1000, 4, 100, 50}, {{PolymorphOnReveal, 500}}}},
+           {"polymorph on reveal", {Morale}, {}, {}, {1000, 4, 100, 50}, {{Rune::PolymorphOnReveal, 500}}}},
           Bout::Boss::LastEnemy);
 }
 
@@ -188,7 +188,7 @@ TEST(Rules, ATouchBesideTheEnemiesCancelsAnAimedScroll) {
 
 TEST(Rules, TheLastFlagOfAKindTakesItsGiftAlong) {
     Game game = Game::inCity();
-    const Bout bout(game, {.mana = 5, .runes = {{FreeDispel}}},
+    const Bout bout(game, {.mana = 5, .runes = {{Rune::FreeDispel}}},
                     {Enemy{}, FlagType::Attack, FlagType::Attack, FlagType::Armor, FlagType::Armor});
     bout.touch({0, 1, 2, 3, 4});
     EXPECT_EQ(bout.power(0), 130);
@@ -217,7 +217,7 @@ TEST(Rules, LiftingThePowerCurseIsNoExactUndo) {
 
 TEST(Rules, PickupsAreTakenForNothing) {
     Game game = Game::inCity();
-    const Bout bout(game, {.runes = {{CrystalWeakens, 100}, {RicherMorale, 500}}},
+    const Bout bout(game, {.runes = {{Rune::CrystalWeakens, 100}, {Rune::RicherMorale, 500}}},
                     {Enemy{.power = 500}, Enemy{}, DropType::Morale, DropType::Mana, DropType::MagicCrystal,
                      arena::Scroll{ScrollId::Morale, 10}});
     bout.touch({0, 0, 1, 2, 2, 3, 3, 4, 4});
@@ -257,7 +257,7 @@ TEST(Rules, ASphereGoesWhenItIsInTheWayOrSurrounded) {
 TEST(Rules, EachFloorBeginsAfresh) {
     Game game = Game::inCity();
     const Floor floor{.enemies = {with({{Conspicuous}, {Meek}, {Ambush}, {RangedAttack, 1}})}};
-    const auto run = decodeRun({.runes = {{ManaPerFloor, 2}, {MoralePerFloor, 30}, {ShowCrown}, {FirstStrike, 1000}}},
+    const auto run = decodeRun({.runes = {{Rune::ManaPerFloor, 2}, {Rune::MoralePerFloor, 30}, {Rune::ShowCrown}, {Rune::FirstStrike, 1000}}},
                                {floor, {.enemies = {Enemy{}}}});
     run->changeMorale(-500);
     enter(game, run);
