@@ -6,6 +6,7 @@
 #include "engine/core/Text.h"
 #include "engine/scene/Director.h"
 #include "support/Arena.h"
+#include "yk/network/YkSocket.h"
 #include "yk/ui/YkBlockLayer.h"
 #include "yk/ui/YkMessageLayer.h"
 
@@ -68,11 +69,18 @@ private:
         return static_cast<int>(std::ranges::count_if(popups(), [](Node* node) { return dynamic_cast<Popup*>(node); }));
     }
 
+    bool hasSentSomething() {
+        const auto sent = YkSocket::sharedSocket()->waitUntilSent();
+        return sent && std::exchange(m_bytesSent, sent->bytesSent) != sent->bytesSent;
+    }
+
     /// The stand-in is waited for only while it has something to answer.
     void runFrame(Duration time) override {
         const YkMainLayer* scene = YkMainLayer::currentMainLayer();
         if (m_pinnedSeed && (!scene || scene == m_previousScene)) pinRandomSeed(*m_pinnedSeed);
-        scene && scene->getConnectingLayer() ? Game::runFrame(time) : Driver::runFrame(time);
+        hasSentSomething() ? Game::runFrame(time) : Driver::runFrame(time);
+        // A keep-alive must have its answer before the next touch, or the server would drop a result sent by it.
+        if (hasSentSomething()) Game::runFrame(0s);
     }
 
     Enemy randomEnemy() {
@@ -173,6 +181,7 @@ private:
     std::mt19937 m_dice;
     Ref<LevelCombatData> m_run;
     int64_t m_moraleSum = 0;
+    uint64_t m_bytesSent = 0;
     Ref<YkBlockLayer> m_blocker;
     Duration m_blockedFor{};
     std::optional<int> m_pinnedSeed;
