@@ -1,7 +1,7 @@
 // The board and the combat screen where touches and animations cross, and with runs that make no sense.
 
 #include "CampaignGame.h"
-#include "campaign/combat/DetailPopups.h"
+#include "campaign/board/LevelFloorSprite.h"
 #include "campaign/combat/ResultPopups.h"
 #include "data/campaign/CampaignEnemyCache.h"
 
@@ -60,6 +60,18 @@ TEST(Board, AnArrowThatLandsLateLeavesTheTrueMorale) {
     EXPECT_TRUE(game.shows("810"));
 }
 
+TEST(Board, AUsedUpResurrectionLosesItsMark) {
+    Game game = Game::inCity();
+    const Bout bout(game, {}, {Enemy{.skills = {{Resurrect}}}, Enemy{.skills = {{Resurrect}}}});
+    bout.touch({0, 1, 0});
+    EXPECT_EQ(game.findAll("enemy_skill_1.png").size(), 1u);
+
+    bout.enemy(1)->getSkillDataArray().front()->decreaseLocalParam();
+    game.find<LevelFloorSprite>()->refreshSkill();
+    game.settle();
+    EXPECT_FALSE(game.shows("enemy_skill_1.png"));
+}
+
 TEST(Board, TheStairWarnsOfEnemiesOnceAndOfLootAlways) {
     Game game = Game::inCity({.tips = true});
     game.advance(1s);
@@ -105,8 +117,8 @@ TEST(Board, WhatTheTablesDoNotKnowIsPlayedWithoutAPicture) {
 
 TEST(Board, ARunWithoutLevelOrFloorsCanOnlyBeLeft) {
     Game game = Game::inCity();
-    for (LevelCombatData* run : {decodeRun({.levelId = -1}, {{.enemies = {Enemy{}}}}), decodeRun({}, {}),
-                                 Ref<LevelCombatData>()}) {
+    for (LevelCombatData* run :
+         {decodeRun({.levelId = -1}, {{.enemies = {Enemy{}}}}), decodeRun({}, {}), Ref<LevelCombatData>()}) {
         enter(game, run);
         EXPECT_FALSE(game.shows("portal_normal.png"));
         game.tap("back");

@@ -173,7 +173,8 @@ private:
         if (m_run->getScore() != killed * 100 / m_run->getEnemyCount() || m_run->getExpGain() != killed * kExp)
             fail("a kill has been counted twice, or not at all");
         if (m_run->getMorale() + m_run->getMoraleCopy() != m_moraleSum) fail("morale and its copy have come apart");
-        if (m_run->getAttackEfficiency() != LevelCombatData::kFullAttackEfficiency) fail("the efficiency stays changed");
+        if (m_run->getAttackEfficiency() != LevelCombatData::kFullAttackEfficiency)
+            fail("the efficiency stays changed");
         if (m_run->getMana() < 0) fail("mana has been overspent");
         if (m_blockedFor > 90s) fail("the board stays blocked");
     }

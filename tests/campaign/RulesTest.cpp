@@ -46,8 +46,11 @@ TEST(Rules, TheEnemyStrikesFirst) {
         {"a chance of 0", {}, with({{DoubleStrike, 0, 0}}), {}, {900, 6, 0, 100}},
         {"deadly strike", {}, with({{CurseDeadlyStrike, 1000}}), {}, {0, 6, 100, 100}},
         {"second striker", {}, with({{CurseSecondStriker}}), {.power = 50}, {850, 6, 0, 50}},
-        {"a deadly strike does not revive", {}, with({{CurseDeadlyStrike, 1000}, {CurseSecondStriker}, {DoubleStrike}}),
-         with({{DoubleStrike}}), {-1000, 6, 100, 100}},
+        {"a deadly strike does not revive",
+         {},
+         with({{CurseDeadlyStrike, 1000}, {CurseSecondStriker}, {DoubleStrike}}),
+         with({{DoubleStrike}}),
+         {-1000, 6, 100, 100}},
     });
 }
 
@@ -59,7 +62,11 @@ TEST(Rules, ThePlayerStrikesBack) {
         {"the touched enemy's toughness counts", {}, with({{Deviate}, {Tough, 400}}), {}, {900, 6, 100, 40}},
         {"weakness", {}, with({{CurseWeakness, 500}}), {}, {900, 6, 50, 100}},
         {"extra strike", {{Rune::ExtraStrike, 500}}, {}, {}, {900, 6, 0, 50}},
-        {"no extra strike after a resist", {{Rune::ExtraStrike, 500}}, with({{CurseResist, 100}}), {}, {900, 6, 100, 100}},
+        {"no extra strike after a resist",
+         {{Rune::ExtraStrike, 500}},
+         with({{CurseResist, 100}}),
+         {},
+         {900, 6, 100, 100}},
     });
 }
 
@@ -82,7 +89,10 @@ TEST(Rules, AnEnemyIsMetAsItIsRevealed) {
         {"polymorph takes the skills", {{Rune::PolymorphOnReveal, 500}}, with({{Ambush}}), {}, {950, 6, 0, 50}},
         {"strike on reveal", {{Rune::StrikeOnReveal, 250}}, {}, {}, {925, 6, 0, 100}},
         {"planted flag", {}, with({{PlantFlag}}), {}, {870, 6, 0, 130}},
-        {"a second power curse adds nothing", {}, with({{CursePower, 250}}), with({{CursePower, 250}}),
+        {"a second power curse adds nothing",
+         {},
+         with({{CursePower, 250}}),
+         with({{CursePower, 250}}),
          {875, 6, 0, 125}},
     });
 }
@@ -257,8 +267,9 @@ TEST(Rules, ASphereGoesWhenItIsInTheWayOrSurrounded) {
 TEST(Rules, EachFloorBeginsAfresh) {
     Game game = Game::inCity();
     const Floor floor{.enemies = {with({{Conspicuous}, {Meek}, {Ambush}, {RangedAttack, 1}})}};
-    const auto run = decodeRun({.runes = {{Rune::ManaPerFloor, 2}, {Rune::MoralePerFloor, 30}, {Rune::ShowCrown}, {Rune::FirstStrike, 1000}}},
-                               {floor, {.enemies = {Enemy{}}}});
+    const auto run = decodeRun(
+        {.runes = {{Rune::ManaPerFloor, 2}, {Rune::MoralePerFloor, 30}, {Rune::ShowCrown}, {Rune::FirstStrike, 1000}}},
+        {floor, {.enemies = {Enemy{}}}});
     run->changeMorale(-500);
     enter(game, run);
     EXPECT_EQ(run->getScore(), 50) << "the conspicuous enemy was met on arrival";

@@ -161,8 +161,7 @@ void CampaignDetailPopupLayer::refreshChest() {
     m_chestStars.show(outOf(stars, needed), false, HAlign::Center);
 
     const bool canClaim = m_campaign->getRewardProgress() < CampaignData::kAllChestsClaimed && stars >= needed;
-    m_shine->setVisible(canClaim);
-    canClaim ? m_shine->resume() : m_shine->pause();
+    ui::setAnimating(m_shine, canClaim);
 }
 
 void CampaignDetailPopupLayer::refreshPlayer() {
