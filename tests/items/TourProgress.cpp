@@ -16,8 +16,7 @@ std::function<void(Game&)> tapping(std::vector<Target> taps) {
 
 void openCapturedHero(Game& game) {
     game.server().push(51013);
-    game.settle();
-    game.closeAllPopups();
+    game.advance(10s); // the announcement passes
     game.tap("frame_face_prisoner.png");
 }
 
@@ -40,11 +39,18 @@ void openDailyRewards(Game& game) {
     game.settle();
 }
 
+void openShopForUse(Game& game) {
+    game.server().setItem(1101, 0);
+    openShop(ShopGroupType::Time, ShopMode::Use);
+    game.settle();
+}
+
 const Target kPortrait("frame_face.png");
 const Target kVip("tag_vip.png");
 
 const Tour kTour("items", {
                               {"shop", tapping({"tag_shop.png"})},
+                              {"shop_for_use", openShopForUse},
                               {"vip", tapping({kVip})},
                               {"gold_shop", tapping({kVip, "buy"})},
                               {"quests", tapping({"tag_quest.png", "ok"})},

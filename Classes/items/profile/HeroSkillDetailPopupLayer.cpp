@@ -43,11 +43,16 @@ HeroSkillDetailPopupLayer::HeroSkillDetailPopupLayer(HeroSkill* skill) : m_skill
 
 void HeroSkillDetailPopupLayer::initAsSubLayer() {
     ValdrunePopupLayer::initAsSubLayer();
-    const float width = 0.88f * ui::titledPanel(this, m_skill->getName(), 0.6f, 0.5f);
+    const Rect panel(0.5f, 0.5f, 0.6f * getScreenRatioFactor(), 0.5f);
+    ui::panel(this, ui::kPopupSkin, panel);
+    createCloseButton(panel.width, panel.height);
+    ui::titleBand(this, m_skill->getName(), {0.5f, 0.69f});
+
+    const float width = 0.88f * panel.width;
     const float left = 0.5f - width / 2;
     const float right = 0.5f + width / 2;
 
-    const Rect icon = ui::fromLeft(left, 0.565f, ui::widthOf(this, FramedIcon::kPlainFrame, 0.175f), 0.175f);
+    const Rect icon = ui::fromLeft(left, 0.555f, ui::widthOf(this, FramedIcon::kPlainFrame, 0.175f), 0.175f);
     ui::add<HeroSkillSprite>(this, icon, m_skill, false);
     ui::label(this, m_skill->getDescription(), 0.035f,
               ui::fromRight(right, icon.y, width - icon.width - 0.02f, icon.height),

@@ -90,7 +90,7 @@ class RandomEventRankTableView final : public RankTableView {
         constexpr float kScoreWidth = 0.26f;
         addScoreText(cell, formatText("%lld %s", contender.getRandomEventProgress(), tr("score")), kScoreWidth);
         const float left = textLeft(cell) + kScoreWidth + 0.02f;
-        RewardLineSprite::create(ui::fromLeft(left, 0.3f, 0.98f - left, 0.38f), getPriority(), cell)
+        RewardLineSprite::create(ui::fromLeft(left, 0.3f, 0.98f - left, 0.44f), getPriority(), cell)
             ->setRewardArray(contender.getRandomEventRewardArray());
     }
 };

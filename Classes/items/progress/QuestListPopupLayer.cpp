@@ -36,10 +36,10 @@ class QuestTableView final : public YkTableViewOf<QuestData> {
 
         const float left = rows::textLeft(cell, kPictureHeight);
         const float width = 0.77f - left;
-        ui::label(cell, "", 0.18f, ui::fromLeft(left, 0.69f, width, 0.46f),
+        ui::label(cell, "", 0.19f, ui::fromLeft(left, 0.72f, width, 0.42f),
                   {.color = ui::kBrown, .align = HAlign::Left})
             ->setTag(kTagDescription);
-        RewardLineSprite::create(ui::fromLeft(left, 0.28f, width, 0.36f), getPriority(), cell)->setTag(kTagRewards);
+        RewardLineSprite::create(ui::fromLeft(left, 0.3f, width, 0.42f), getPriority(), cell)->setTag(kTagRewards);
 
         ui::label(cell, "", 0.17f, {0.88f, 0.75f, 0.19f, 0.28f}, {.color = ui::kBrown})->setTag(kTagProgress);
         ui::icon(cell, "text_claim_reward.png", {0.875f, 0.5f}, 0.58f)->setTag(kTagClaimMark);

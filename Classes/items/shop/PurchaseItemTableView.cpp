@@ -94,9 +94,9 @@ void PurchaseItemTableView::initCell(TableViewCell* cell, YkCellItems&) {
 
     const float left = rows::textLeft(cell, kPictureHeight);
     const float width = 0.96f - price.width - left;
-    ui::label(cell, "", 0.19f, ui::fromLeft(left, 0.74f, width, 0.3f), {.color = ui::kBrown, .align = HAlign::Left})
+    ui::label(cell, "", 0.205f, ui::fromLeft(left, 0.74f, width, 0.3f), {.color = ui::kBrown, .align = HAlign::Left})
         ->setTag(kTagName);
-    ui::label(cell, "", 0.155f, ui::fromLeft(left, 0.35f, width, 0.48f), {.color = ui::kMoss, .align = HAlign::Left})
+    ui::label(cell, "", 0.175f, ui::fromLeft(left, 0.35f, width, 0.48f), {.color = ui::kMoss, .align = HAlign::Left})
         ->setTag(kTagDescription);
 }
 

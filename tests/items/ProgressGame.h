@@ -1,0 +1,40 @@
+#pragma once
+/// What the tests of the shop, the profile, quests and events do again and again.
+
+#include "data/hero/Hero.h"
+#include "data/player/Player.h"
+#include "data/text/StringResCache.h"
+#include "protocol/MessageId.h"
+#include "protocol/Reason.h"
+#include "support/Game.h"
+#include "yk/ui/YkPopupLayer.h"
+
+#include <gmock/gmock.h>
+
+inline Player& me() {
+    return *Player::getInstance();
+}
+
+inline Wire Request(MessageId id) {
+    return Request(static_cast<int>(id));
+}
+
+inline void failNext(Game& game, MessageId id, Reason reason) {
+    game.server().failNext(static_cast<int>(id), static_cast<int>(reason));
+}
+
+inline void scrollAndTap(Game& game, const Target& target) {
+    game.scrollTo(target);
+    game.tap(target);
+}
+
+/// Taps the button of the list row that shows a picture.
+inline void tapInRow(Game& game, const char* picture, const char* button) {
+    game.scrollTo(picture);
+    game.tap(Target(button).near(picture));
+}
+
+/// -1 without a popup.
+inline int topPopupTag(const Game& game) {
+    return game.popups().empty() ? -1 : game.popups().back()->getTag();
+}
