@@ -3,6 +3,7 @@
 #include "items/progress/EventListPopupLayer.h"
 #include "items/progress/EventRankings.h"
 #include "shell/Requests.h"
+#include "shell/ValdruneMainLayer.h"
 #include "shell/help/HelpPopupLayer.h"
 
 namespace {
@@ -14,10 +15,9 @@ constexpr const char* kTick = "tag_tick_with_circle.png";
 
 TEST(DailyRewards, GreetThePlayerAtLoginAndTodaysIsClaimedOnce) {
     Game game = Game::inCity({.tips = true, .prepare = [](StandIn& server) { server.setBuilding(0, 2); }});
-    while (game.shows("npc_0.png")) {
-        game.advance(1s);
-        game.tapAt(game.at(0.5f, 0.15f));
-    }
+    ValdruneMainLayer::returnToStartupLayer(); // the very first greeting is the guide's
+    game.advance(3s);
+    game.enterCity();
     ASSERT_EQ(topPopupTag(game), DailyRewardPopupLayer::kTag);
     EXPECT_TRUE(game.shows(tr("total_check", 0)));
 
@@ -70,7 +70,7 @@ TEST(Events, NotesDetailsAndRankingsReturnToTheirOpeners) {
     tapInRow(game, "bg_event_growth.png", "go_to");
     EXPECT_TRUE(game.shows("event_not_exist"));
     tapInRow(game, "bg_event_growth.png", "go_to");
-    for (int pull = 0; pull < 3; ++pull) game.drag(game.at(0.5f, 0.3f), game.at(0.5f, 0.7f));
+    scrollToFoot(game);
     EXPECT_THAT(game.findAll("complete"), SizeIs(1));
     EXPECT_TRUE(game.shows("4000 " + tr("score"))) << "the last tier can be reached";
 

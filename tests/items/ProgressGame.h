@@ -34,6 +34,12 @@ inline void tapInRow(Game& game, const char* picture, const char* button) {
     game.tap(Target(button).near(picture));
 }
 
+/// Pulls the page in the middle of the screen up as far as it goes.
+inline void scrollToFoot(Game& game) {
+    for (int pull = 0; pull < 3; ++pull) game.drag(game.at(0.5f, 0.25f), game.at(0.5f, 0.65f));
+    game.advance(1s); // it springs back
+}
+
 /// -1 without a popup.
 inline int topPopupTag(const Game& game) {
     return game.popups().empty() ? -1 : game.popups().back()->getTag();

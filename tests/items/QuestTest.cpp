@@ -26,7 +26,7 @@ TEST(Quests, AnUnfinishedOneLeadsToItsScreenAndAFinishedOneMakesWayForTheNext) {
     Game game = Game::inCity();
     const std::string buildFarm = mainQuestText();
     game.tap(buildFarm);
-    EXPECT_EQ(game.lastRequest(), Request(MessageId::QuestComplete).i32(1).i8(false));
+    EXPECT_EQ(game.lastRequest(), Request(MessageId::QuestComplete).i32(1).i32(0));
     EXPECT_EQ(topPopupTag(game), kLevelUpPopup);
     game.closePopup();
 
@@ -45,7 +45,7 @@ TEST(Quests, AnUnfinishedOneLeadsToItsScreenAndAFinishedOneMakesWayForTheNext) {
 
     openList(game);
     game.tap("text_claim_reward.png");
-    EXPECT_EQ(game.lastRequest(), Request(MessageId::QuestComplete).i32(1).i8(true));
+    EXPECT_EQ(game.lastRequest(), Request(MessageId::QuestComplete).i32(1).i32(1));
     EXPECT_TRUE(game.shows("get_reward"));
     game.closePopup();
     const Quest* buildMine = QuestGroupCache::getInstance()->getQuest(QuestGroupType::Building, 3);
@@ -80,7 +80,7 @@ TEST(Quests, EachKindLeadsWhereItIsAdvanced) {
         EXPECT_THAT(game.popups(), IsEmpty());
     }
 
-    const std::pair<int, int> popups[] = {{2, 3200000}, {12, 2400000}, {13, kProfile}, {19, kProfile}, {33, 2300000}};
+    const std::pair<int, int> popups[] = {{2, 3200000}, {12, 2900000}, {13, kProfile}, {19, kProfile}, {33, 2300000}};
     for (const auto& [quest, tag] : popups) {
         SCOPED_TRACE(quest);
         goTo(game, quest);

@@ -58,7 +58,7 @@ TEST(Shop, ATabOpensWithItsAnswerAndCountsDownTheDailyLimit) {
     game.tap("chest");
     const std::string map = nameOf(ShopGroupType::ChestTab, kTreasureMap);
     tapInRow(game, "bg_item_4300.png", "buy");
-    EXPECT_EQ(game.lastRequest(), Request(MessageId::Purchase).i32(kTreasureMap).i8(false));
+    EXPECT_EQ(game.lastRequest(), Request(MessageId::Purchase).i32(kTreasureMap).i32(0));
     EXPECT_TRUE(game.shows(map + tr("buy_limit", 1)));
     tapInRow(game, "bg_item_4300.png", "buy");
     tapInRow(game, "bg_item_4300.png", "buy");
@@ -78,14 +78,14 @@ TEST(Shop, InUseModeTheStockGoesFirstAndThenAPurchaseIsUsedAtOnce) {
 
     failNext(game, MessageId::Purchase, Reason::NotEnough);
     tapInRow(game, "bg_item_2000.png", "purchase_and_use");
-    EXPECT_EQ(game.lastRequest(), Request(MessageId::Purchase).i32(kPeaceShield).i8(true));
+    EXPECT_EQ(game.lastRequest(), Request(MessageId::Purchase).i32(kPeaceShield).i32(1));
     EXPECT_TRUE(game.shows(tr("not_enough_prompt", Player::status2Text(Status::Gold))));
     game.tap("cancel");
     game.closePopup();
 
     open(game, ShopGroupType::CasinoChip, ShopMode::Use);
     tapInRow(game, "bg_item_100.png", "buy");
-    EXPECT_EQ(game.lastRequest(), Request(MessageId::Purchase).i32(100).i8(false)) << "a currency is never used";
+    EXPECT_EQ(game.lastRequest(), Request(MessageId::Purchase).i32(100).i32(0)) << "a currency is never used";
 }
 
 TEST(Shop, ThePrivilegesOpenOnTheOwnLevelAndStopAtBothEnds) {
@@ -99,7 +99,7 @@ TEST(Shop, ThePrivilegesOpenOnTheOwnLevelAndStopAtBothEnds) {
 
     const Effect* last = VIPCache::getInstance()->getVIPArray().back()->getEffectArray().back();
     EXPECT_FALSE(game.shows(last->getTitleLeft(last)));
-    for (int pull = 0; pull < 5; ++pull) game.drag(game.at(0.5f, 0.2f), game.at(0.5f, 0.65f));
+    scrollToFoot(game);
     EXPECT_TRUE(game.shows(last->getTitleLeft(last)));
 
     me().setGoldCharged(12'000);

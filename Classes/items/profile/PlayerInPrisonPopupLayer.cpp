@@ -3,6 +3,7 @@
 #include "data/Arithmetic.h"
 #include "data/hero/Hero.h"
 #include "data/social/PrisonerParam.h"
+#include "data/text/Phrases.h"
 #include "protocol/map/ProtocolMapQuery.h"
 #include "protocol/prisoners/ProtocolPrisonerRescue.h"
 #include "shell/Panels.h"
@@ -59,7 +60,7 @@ void PlayerInPrisonPopupLayer::updateByDataPeriod() {
     const Hero* hero = ownPlayer()->getCurrentHero();
     const int64_t remaining = hero ? hero->getEscapeTimeRemain() : 0;
     m_timer->setString(
-        ui::captioned("escape_time_remain", Utils::Num2String(remaining, YkNumberToStringMode::HourMinuteSecond)));
+        ui::captioned("escape_time_remain", clockText(remaining)));
 }
 
 void PlayerInPrisonPopupLayer::locateTouchCallback() {

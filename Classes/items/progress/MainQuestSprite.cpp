@@ -14,11 +14,6 @@ QuestData* mainQuest() {
     return data && data->getQuest() ? data : nullptr;
 }
 
-void setRunning(Node* node, bool isRunning) {
-    node->setVisible(isRunning);
-    isRunning ? node->resume() : node->pause();
-}
-
 } // namespace
 
 MainQuestSprite* MainQuestSprite::create(const Rect& bounds, int touchPriority, Node* parent) {
@@ -69,14 +64,14 @@ void MainQuestSprite::showText(const std::string& text) {
 
 void MainQuestSprite::showArrow(bool isShown, float left) {
     ui::setLeft(m_arrowRest, left);
-    setRunning(m_arrow, isShown);
+    ui::setAnimating(m_arrow, isShown);
 }
 
 void MainQuestSprite::showChest(bool isShown, float left) {
     m_chest->setVisible(isShown);
     ui::setLeft(m_chest, left);
     m_shine->setPosition(m_chest->getPosition());
-    setRunning(m_shine, isShown);
+    ui::setAnimating(m_shine, isShown);
 }
 
 void MainQuestSprite::claimTouchCallback() {

@@ -43,12 +43,13 @@ private:
     }
 
     void addDeed(int type) {
-        const std::string text = tr(strFormat("event_group_type_desc_%d", type));
+        const std::string text = StringResCache::getText(strFormat("event_group_type_desc_%d", type));
         const float pictureWidth = ui::widthOf(this, FramedIcon::kPlainFrame, kPictureHeight);
         const float textWidth = 1 - pictureWidth - 0.03f;
         const float height = std::max(kPictureHeight, Utils::getTextHeight(text, kFontSize, textWidth, this));
         const float y = take(height);
-        FramedIcon::create(deedImage(type), ui::fromLeft(0, y, pictureWidth, kPictureHeight), this);
+        const bool isKnown = type >= 0 && type < kDeedTypeCount;
+        FramedIcon::create(isKnown ? deedImage(type) : "", ui::fromLeft(0, y, pictureWidth, kPictureHeight), this);
         ui::label(this, text, kFontSize, ui::fromRight(1, y, textWidth, height), {.align = HAlign::Left});
     }
 
