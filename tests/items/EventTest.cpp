@@ -16,12 +16,13 @@ constexpr const char* kTick = "tag_tick_with_circle.png";
 TEST(DailyRewards, GreetThePlayerAtLoginAndTodaysIsClaimedOnce) {
     Game game = Game::inCity({.tips = true, .prepare = [](StandIn& server) { server.setBuilding(0, 2); }});
     ValdruneMainLayer::returnToStartupLayer(); // the very first greeting is the guide's
-    game.advance(3s);
+    game.waitFor("i_known");
+    game.tap("i_known");
     game.enterCity();
     ASSERT_EQ(topPopupTag(game), DailyRewardPopupLayer::kTag);
     EXPECT_TRUE(game.shows(tr("total_check", 0)));
 
-    game.tap("tag_item_4100.png"); // a later day
+    game.tap("bg_item_4100.png"); // a later day
     EXPECT_THAT(game.server().requests(static_cast<int>(MessageId::ClaimDailyReward)), IsEmpty());
     const int64_t food = me().getFood();
     game.tap("bg_table_item_4.png");

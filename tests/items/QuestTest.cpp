@@ -110,6 +110,14 @@ TEST(Quests, ALockedFeatureAndTheInvitationLeaveTheListOpen) {
     EXPECT_EQ(topPopupTag(game), QuestListPopupLayer::kTag);
 }
 
+TEST(Quests, OneThatTheTableDoesNotKnowIsLeftOut) {
+    Game game = Game::inCity();
+    const auto entry = [](int id) { return Wire().i32({static_cast<int>(QuestGroupType::Building), id, 0}).i64(0); };
+    game.server().replyToNext(static_cast<int>(MessageId::QuestQuery), Wire().i32({0, 2}).add(entry(999)).add(entry(1)));
+    openList(game);
+    EXPECT_THAT(game.findAll("go_to"), SizeIs(1));
+}
+
 class QuestBanner : public testing::TestWithParam<Size> {};
 
 TEST_P(QuestBanner, IsWhatTheGuidePointsAt) {
