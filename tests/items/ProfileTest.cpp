@@ -1,6 +1,7 @@
-#include "items/ProgressGame.h"
 #include "data/hero/HeroSkill.h"
 #include "data/social/PrisonerParam.h"
+#include "items/GearGame.h"
+#include "items/ProgressGame.h"
 #include "items/profile/PlayerPopupLayer.h"
 #include "shell/Screens.h"
 
@@ -20,9 +21,7 @@ TEST(Profile, ANewNameOutlivesALostConnectionAndTheSecondPortraitCostsGold) {
     Game game = Game::inCity();
     game.tap(kPortrait);
     game.tap("rename");
-    const Ref<Player> before = Player::getInstance();
-    game.server().closeConnection();
-    game.stepUntil([&] { return Player::getInstance() != before; });
+    loseConnection(game);
     game.tapAt(game.at(0.5f, 0.5f));
     game.type("Roland");
     game.tap("ok");
@@ -96,7 +95,8 @@ TEST(HeroSkills, EachRefusalIsExplained) {
 
     const std::pair<Reason, std::string> refusals[] = {
         {Reason::NoRight, "cannot_be_done_due_to_target_status"},
-        {Reason::NotAllowed, tr("requirement") + ":" + HeroSkillCache::getInstance()->getSkill(1)->getUnlockSkillName()},
+        {Reason::NotAllowed,
+         tr("requirement") + ":" + HeroSkillCache::getInstance()->getSkill(1)->getUnlockSkillName()},
         {Reason::NotEnough, "not_enough_skill_point"},
         {Reason::Limit, "skill_level_reach_max"},
     };
@@ -147,7 +147,7 @@ TEST(NobleTitles, FollowThePrestigeUpToTheLast) {
         game.closeAllPopups();
         game.server().setStatus(Status::Prestige, prestige);
         game.settle();
-        scrollAndTap(game, "tag_demesne.png");
+        openFunction(game, "demesne");
     };
 
     openAt(300);

@@ -1,6 +1,7 @@
-#include "items/ProgressGame.h"
-#include "data/progress/FeatureUnlock.h"
 #include "data/progress/Quest.h"
+#include "data/progress/FeatureUnlock.h"
+#include "items/GearGame.h"
+#include "items/ProgressGame.h"
 #include "items/progress/MainQuestSprite.h"
 #include "items/progress/QuestListPopupLayer.h"
 #include "shell/Screens.h"
@@ -18,7 +19,7 @@ std::string mainQuestText() {
 }
 
 void openList(Game& game) {
-    scrollAndTap(game, "tag_quest.png");
+    openFunction(game, "quest");
     game.tap("ok"); // the reminder for beginners
 }
 
@@ -68,8 +69,9 @@ void goTo(Game& game, int questId) {
 TEST(Quests, EachKindLeadsWhereItIsAdvanced) {
     Game game = Game::developed();
     const std::pair<int, MessageId> queries[] = {
-        {8, MessageId::QueryCampaignData}, {14, MessageId::QueryInventory},      {18, MessageId::MapQuery},
-        {22, MessageId::AllianceQueryMember}, {28, MessageId::QueryInventory}, {37, MessageId::GemShopQuery},
+        {8, MessageId::QueryCampaignData}, {14, MessageId::QueryInventory},
+        {18, MessageId::MapQuery},         {22, MessageId::AllianceQueryMember},
+        {28, MessageId::QueryInventory},   {37, MessageId::GemShopQuery},
         {49, MessageId::MapQuery},
     };
     for (const auto& [quest, query] : queries) {
@@ -113,7 +115,8 @@ TEST(Quests, ALockedFeatureAndTheInvitationLeaveTheListOpen) {
 TEST(Quests, OneThatTheTableDoesNotKnowIsLeftOut) {
     Game game = Game::inCity();
     const auto entry = [](int id) { return Wire().i32({static_cast<int>(QuestGroupType::Building), id, 0}).i64(0); };
-    game.server().replyToNext(static_cast<int>(MessageId::QuestQuery), Wire().i32({0, 2}).add(entry(999)).add(entry(1)));
+    game.server().replyToNext(static_cast<int>(MessageId::QuestQuery),
+                              Wire().i32({0, 2}).add(entry(999)).add(entry(1)));
     openList(game);
     EXPECT_THAT(game.findAll("go_to"), SizeIs(1));
 }

@@ -1,6 +1,7 @@
-#include "items/ProgressGame.h"
 #include "data/items/Shop.h"
 #include "data/items/VIP.h"
+#include "items/GearGame.h"
+#include "items/ProgressGame.h"
 #include "shell/Requests.h"
 #include "shell/Screens.h"
 #include "yk/util/Utils.h"
@@ -22,11 +23,10 @@ std::string nameOf(ShopGroupType group, int offerId) {
 }
 
 TEST(Shop, GoldDustAndAGoldPackAreBoughtFromTheShopBehindTheHeadersButton) {
-    Game game = Game::inCity({.developed = true, .prepare = [](StandIn& server) {
-                                  server.run("set", "nickname", "\"A;B\"");
-                              }});
+    Game game =
+        Game::inCity({.developed = true, .prepare = [](StandIn& server) { server.run("set", "nickname", "\"A;B\""); }});
     ASSERT_EQ(me().getNickName(), "A;B");
-    scrollAndTap(game, "tag_shop.png");
+    openFunction(game, "shop");
     EXPECT_EQ(game.lastRequest(), Request(MessageId::QueryPurchase).i32(104));
     game.tap(Target("buy").nth(0));
     EXPECT_TRUE(game.shows("300/1500"));
@@ -50,7 +50,7 @@ TEST(Shop, GoldDustAndAGoldPackAreBoughtFromTheShopBehindTheHeadersButton) {
 
 TEST(Shop, ATabOpensWithItsAnswerAndCountsDownTheDailyLimit) {
     Game game = Game::developed();
-    scrollAndTap(game, "tag_shop.png");
+    openFunction(game, "shop");
     failNext(game, MessageId::QueryPurchase, Reason::NotFound);
     game.tap("chest");
     EXPECT_FALSE(game.shows("buy"));

@@ -1,4 +1,4 @@
-#include "data/player/Player.h"
+#include "items/ProgressGame.h"
 #include "shell/Requests.h"
 #include "shell/Screens.h"
 #include "support/Tour.h"
@@ -7,10 +7,7 @@ namespace {
 
 std::function<void(Game&)> tapping(std::vector<Target> taps) {
     return [=](Game& game) {
-        for (const Target& target : taps) {
-            game.scrollTo(target);
-            game.tap(target);
-        }
+        for (const Target& target : taps) scrollAndTap(game, target);
     };
 }
 
@@ -22,8 +19,7 @@ void openCapturedHero(Game& game) {
 
 void openEvent(Game& game, const char* picture) {
     game.tap("tag_event.png");
-    game.scrollTo(picture);
-    game.tap(Target("go_to").near(picture));
+    tapInRow(game, picture, "go_to");
 }
 
 std::function<void(Game&)> rankingOf(const char* picture) {
@@ -34,7 +30,7 @@ std::function<void(Game&)> rankingOf(const char* picture) {
 }
 
 void openDailyRewards(Game& game) {
-    Player::getInstance()->setSuccessiveLoginTimes(3);
+    me().setSuccessiveLoginTimes(3);
     showPopup(screens::createDailyReward());
     game.settle();
 }

@@ -59,8 +59,7 @@ void PlayerInPrisonPopupLayer::updateByDataPeriod() {
     ValdrunePopupLayer::updateByDataPeriod();
     const Hero* hero = ownPlayer()->getCurrentHero();
     const int64_t remaining = hero ? hero->getEscapeTimeRemain() : 0;
-    m_timer->setString(
-        ui::captioned("escape_time_remain", clockText(remaining)));
+    m_timer->setString(ui::captioned("escape_time_remain", clockText(remaining)));
 }
 
 void PlayerInPrisonPopupLayer::locateTouchCallback() {

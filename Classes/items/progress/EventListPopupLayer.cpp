@@ -46,8 +46,7 @@ private:
         const float width = 0.78f - left;
         ui::label(cell, "", 0.2f, ui::fromLeft(left, 0.77f, width, 0.3f), {.color = ui::kBrown, .align = HAlign::Left})
             ->setTag(kTagName);
-        ui::label(cell, "", 0.17f, ui::fromLeft(left, 0.52f, width, 0.25f),
-                  {.color = ui::kMoss, .align = HAlign::Left})
+        ui::label(cell, "", 0.17f, ui::fromLeft(left, 0.52f, width, 0.25f), {.color = ui::kMoss, .align = HAlign::Left})
             ->setTag(kTagProgress);
         RewardLineSprite::create(ui::fromLeft(left, 0.25f, width, 0.34f), getPriority(), cell)->setTag(kTagRewards);
 
