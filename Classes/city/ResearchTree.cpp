@@ -60,18 +60,21 @@ ResearchDetailPopupLayer::ResearchDetailPopupLayer(Research* research) : m_resea
 
 void ResearchDetailPopupLayer::initAsSubLayer() {
     ValdrunePopupLayer::initAsSubLayer();
-    const float width = ui::titledPanel(this, m_research->getName(), 0.6f, 0.5f);
+    const float width = 0.6f * getScreenRatioFactor();
+    ui::panel(this, ui::kPopupSkin, {0.5f, 0.5f, width, 0.5f});
+    createCloseButton(width, 0.5f);
+    ui::titleBand(this, m_research->getName(), {0.5f, 0.68f});
     const float inner = city::kInnerWidth * width;
     const float left = 0.5f - inner / 2;
     const float iconWidth = ui::widthOf(this, FramedIcon::kPlainFrame, 0.175f);
-    ui::add<ResearchSprite>(this, ui::fromLeft(left, 0.54f, iconWidth, 0.175f), m_research.get(), nullptr);
+    ui::add<ResearchSprite>(this, ui::fromLeft(left, 0.52f, iconWidth, 0.175f), m_research.get(), nullptr);
 
     const Effect* effect = firstCurrentEffect(*m_research);
     if (!effect) return;
-    ui::label(this, effect->getTitle(), 0.042f, ui::fromRight(1 - left, 0.54f, inner - 1.2f * iconWidth, 0.175f),
+    ui::label(this, effect->getTitle(), 0.042f, ui::fromRight(1 - left, 0.52f, inner - 1.2f * iconWidth, 0.175f),
               {.color = ui::kGold, .align = HAlign::Left});
     ui::label(this, ui::captioned("current", effect->getTitleRight()), 0.04f,
-              ui::fromLeft(left, 0.36f, inner / 2, 0.08f), {.align = HAlign::Left});
-    ui::label(this, ui::captioned("next_level", tr("max")), 0.04f, ui::fromRight(1 - left, 0.36f, inner / 2, 0.08f),
+              ui::fromLeft(left, 0.35f, inner / 2, 0.08f), {.align = HAlign::Left});
+    ui::label(this, ui::captioned("next_level", tr("max")), 0.04f, ui::fromRight(1 - left, 0.35f, inner / 2, 0.08f),
               {.align = HAlign::Right});
 }
