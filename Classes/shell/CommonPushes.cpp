@@ -79,7 +79,7 @@ void announce(const ProtocolNotifyHarvestAttack& push) {
 void announce(const ProtocolNotifyRandomEventStatus& push) {
     const Event* event = push.getEvent();
     if (!event) return;
-    const bool hasStarted = push.getEventStatus() == 0;
+    const bool hasStarted = push.getEventStatus() == ProtocolNotifyRandomEventStatus::kStarted;
     if (event->getType() == EventType::RandomAlliance) {
         broadcast(hasStarted ? "alliance_event_start" : "alliance_event_end");
     } else {

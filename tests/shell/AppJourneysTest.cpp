@@ -94,16 +94,21 @@ TEST(AppJourney, APlatformPlayerRegistersRedeemsACodeAndPays) {
 
     const ShopItem& pack = *Shop::getInstance()->getShopGroup(ShopGroupType::Gold)->getItemArray().at(1);
     const int gold = Player::getInstance()->getGold();
+    const Target buy = Target("buy").near(pack.getName());
     game.java().showDialogs();
-    to_java::pay(pack);
+    game.tap("tag_vip.png");
+    game.tap("buy");
+    game.scrollTo(pack.getName());
+    game.tap(buy);
     game.tap("simulation_refuse");
     EXPECT_TRUE(game.shows("feature_not_available"));
     EXPECT_EQ(Player::getInstance()->getGold(), gold);
 
-    to_java::pay(pack);
+    game.tap(buy);
     game.tap("simulation_confirm");
     EXPECT_TRUE(game.find<RewardPopupLayer>());
     game.tap("ok");
+    game.closeAllPopups();
     to_java::restorePurchase();
     game.settle();
     EXPECT_EQ(Player::getInstance()->getGold(), gold + pack.getItem()->getParam());

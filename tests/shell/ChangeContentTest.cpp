@@ -1,9 +1,8 @@
 #include "data/GameData.h"
-#include "data/items/Shop.h"
 #include "data/player/Player.h"
 #include "data/social/Alliance.h"
 #include "data/text/BanWordCache.h"
-#include "shell/JavaBridge.h"
+#include "items/shop/PurchasePopupLayer.h"
 #include "shell/Requests.h"
 #include "shell/popups/ChangeContentPopupLayer.h"
 #include "support/Game.h"
@@ -35,8 +34,9 @@ std::string banWord() {
 }
 
 TEST(ChangeContent, ANewNicknameReachesThePlayerOfALaterLoginAndShiftsNoPaymentField) {
-    Game game = Game::inCity();
-    open(game, {.costStatus = Status::Gold, .purpose = Purpose::OwnNickname, .target = Player::getInstance()});
+    Game game = Game::developed();
+    game.tap("frame_face.png");
+    game.tap("rename");
     submit(game, banWord());
     EXPECT_TRUE(game.shows("input_contain_ban_word"));
     submit(game, "[x]");
@@ -46,7 +46,7 @@ TEST(ChangeContent, ANewNicknameReachesThePlayerOfALaterLoginAndShiftsNoPaymentF
     game.server().failNext(kChangeNickname, 20013);
     submit(game, "Aldric");
     game.tap("ok"); // the offer to buy gold
-    EXPECT_THAT(game.popups(), SizeIs(2));
+    EXPECT_TRUE(game.find<PurchasePopupLayer>());
     game.closePopup();
 
     const Ref<Player> before = Player::getInstance();
@@ -54,11 +54,16 @@ TEST(ChangeContent, ANewNicknameReachesThePlayerOfALaterLoginAndShiftsNoPaymentF
     game.stepUntil([&] { return Player::getInstance() != before; });
     submit(game, "A;B");
     EXPECT_TRUE(game.shows("change_success"));
-    EXPECT_THAT(game.popups(), IsEmpty());
+    EXPECT_FALSE(game.find<ChangeContentPopupLayer>());
+    EXPECT_TRUE(game.shows("A;B"));
     EXPECT_EQ(Player::getInstance()->getNickName(), "A;B");
 
-    to_java::pay(*Shop::getInstance()->getShopGroup(ShopGroup::currency2Type(Status::Gold))->getItemArray().back());
-    EXPECT_THAT(Utils::splitString(game.java().lastCommand(), ";"), SizeIs(11));
+    game.closeAllPopups();
+    game.tap("tag_vip.png");
+    game.tap("buy");
+    game.tap(Target("buy").nth(0));
+    ASSERT_THAT(game.java().commands("pay"), SizeIs(1));
+    EXPECT_THAT(Utils::splitString(game.java().commands("pay").front(), ";"), SizeIs(11));
 }
 
 TEST(ChangeContent, EachTextOfAnAllianceHasItsOwnRules) {

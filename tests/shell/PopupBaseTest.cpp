@@ -1,7 +1,9 @@
 #include "shell/Requests.h"
 #include "shell/ValdruneMainLayer.h"
 #include "shell/ValdrunePopupLayer.h"
+#include "shell/widgets/StarSprite.h"
 #include "support/Game.h"
+#include "yk/util/Layout.h"
 
 #include <gmock/gmock.h>
 
@@ -76,6 +78,20 @@ TEST_F(PopupBase, EveryKindStepsAsideForItsHelpAndTellsTheSceneOnlyWhenTheLastCl
         EXPECT_THAT(m_scene->takeNotes(), ElementsAre("uncovering", "uncovered"));
         EXPECT_THAT(m_scene->getChildren(), IsEmpty());
     }
+}
+
+TEST_F(PopupBase, WhatIsRedrawnWhileAPopupIsShrunkFitsItOnceItIsBack) {
+    Panel* panel = open(PopupAnimation::Pop);
+    const Node* stars = StarSprite::create(1, 1, false, {0.5f, 0.5f, 0.4f, 0.1f}, panel, HAlign::Center);
+    const auto starWidth = [&] { return stars->getChildren().front()->getBoundingBox().width; };
+    const auto textWidth = [&] { return Utils::getTextWidth("Gold", 0.05f, 0.1f, panel); };
+    const float star = starWidth();
+    const float text = textWidth();
+
+    m_game.tap("button_help.png");
+    refreshScene();
+    EXPECT_NEAR(starWidth(), star, 0.01);
+    EXPECT_EQ(textWidth(), text);
 }
 
 TEST_F(PopupBase, ClosingOneOfTwoOrHandingOverLeavesTheSceneCovered) {

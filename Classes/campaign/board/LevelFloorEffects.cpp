@@ -109,7 +109,7 @@ float LevelFloorEffects::showExp(const LevelSlot& slot, int64_t amount, float de
 
 void LevelFloorEffects::addReward(Reward* reward, const LevelSlot& slot, float delay) {
     const Rect bounds(centreOf(slot), Size(0.9f * kCell.width, 0.18f));
-    auto* icon = RewardSprite::create(reward, false, bounds, getPriority(), this);
+    auto* icon = RewardSprite::create(reward, true, bounds, getPriority(), this);
     const auto handOver = [this, icon] { m_hud.addReward(icon->getReward(), icon->getWorldBoundingBox()); };
     fx::playOnce(icon, delay, {fx::sound("found_reward.mp3"), act::delay(1), act::call(handOver)});
 }

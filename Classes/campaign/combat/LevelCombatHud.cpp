@@ -234,7 +234,7 @@ float LevelCombatHud::moveShard(Shard shard, Point from, float delay) {
 void LevelCombatHud::addReward(Reward* reward, const Rect& from) {
     const Size screen = getContentSize();
     const Size size(0.9f * from.width / screen.width, 0.9f * from.height / screen.height);
-    Node* icon = RewardSprite::create(reward, false, {{}, size}, getPriority(), this);
+    Node* icon = RewardSprite::create(reward, true, {{}, size}, getPriority(), this);
     icon->setPosition(convertToNodeSpace(from.centre()));
     fx::playOnce(icon, 0,
                  {act::parallel(

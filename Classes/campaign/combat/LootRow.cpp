@@ -15,7 +15,7 @@ void addLootRow(Node* parent, const std::vector<Ref<Reward>>& rewards, float y, 
 
     float x = 0.5f - step * (count - 1) / 2;
     for (Reward* reward : rewards) {
-        RewardSprite::create(reward, false, {x, y, step / kSpacing, height}, 1, parent);
+        RewardSprite::create(reward, true, {x, y, step / kSpacing, height}, 1, parent);
         ui::label(parent, reward->getDisplayAmountText(), 0.04f, {x, y - height / 2 - 0.027f, step, 0.05f});
         x += step;
     }

@@ -121,8 +121,8 @@ void CampaignDetailPopupLayer::addLevelFacts(const Rect& bounds) {
 void CampaignDetailPopupLayer::addDrops(YkNode* box) {
     ui::label(box, tr("may_drop"), 0.156f, {0.78f, 0.8f, 0.38f, 0.24f}, {.color = ui::kGold});
     const auto place = [box](float x) { return ui::shapeOf(box, FramedIcon::kPlainFrame, {x, 0.38f}, 0.5f); };
-    m_drops = {RewardSprite::create(nullptr, false, place(0.685f), getPriority(), box),
-               RewardSprite::create(nullptr, false, place(0.875f), getPriority(), box)};
+    m_drops = {RewardSprite::create(nullptr, true, place(0.685f), getPriority(), box),
+               RewardSprite::create(nullptr, true, place(0.875f), getPriority(), box)};
     m_unknownDrop = FramedIcon::create("face_unknown.png", place(0.685f), box);
 }
 

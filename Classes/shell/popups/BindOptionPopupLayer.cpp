@@ -53,7 +53,7 @@ Node* BindOptionPopupLayer::addReward(const std::vector<Ref<Reward>>& rewards, f
     if (rewards.empty()) return nullptr;
     const Rect icon = ui::shapeOf(this, "frame_quality_0.png", {x, 0.36275f}, 0.1575f);
     ui::label(this, tr("bind_reward"), kFontSize, {x, 0.4775f, width, 0.07f}, {.color = ui::kGold});
-    RewardSprite::create(rewards.front(), false, icon, getPriority(), this);
+    RewardSprite::create(rewards.front(), true, icon, getPriority(), this);
     ui::label(this, rewards.front()->getDisplayAmountText(), kFontSize, {x, 0.248f, width, 0.07f});
     return ui::icon(this, kTick, {x + icon.width / 2, 0.329f}, 0.1575f);
 }
@@ -61,8 +61,7 @@ Node* BindOptionPopupLayer::addReward(const std::vector<Ref<Reward>>& rewards, f
 void BindOptionPopupLayer::updateByData() {
     ValdrunePopupLayer::updateByData();
     const Account* account = AccountCache::getInstance()->getCurrentAccount();
-    m_accountLabel->setString(
-        strFormat("%s:%s", tr("username").c_str(), account ? account->getUsername().c_str() : ""));
+    m_accountLabel->setString(ui::captioned("username", account ? account->getUsername() : ""));
 
     const Player* player = Player::getInstance();
     const bool isEmailBound = Utils::isEmail(player->getUserName());

@@ -53,7 +53,7 @@ void RewardPopupLayer::initAsSubLayer() {
 void RewardPopupLayer::addReward(Reward* reward, float x, float iconWidth) {
     constexpr float kFontSize = 0.0368f;
     ui::label(this, reward->getName(), kFontSize, {x, 0.595f, 1.5f * iconWidth, 0.085f});
-    RewardSprite::create(reward, false, {x, 0.474f, iconWidth, kIconHeight}, getPriority(), this);
+    RewardSprite::create(reward, true, {x, 0.474f, iconWidth, kIconHeight}, getPriority(), this);
     ui::label(this, reward->getDisplayAmountText(), kFontSize, {x, 0.376f, 1.5f * iconWidth, 0.05f});
 }
 

@@ -67,7 +67,7 @@ void SettingsPopupLayer::addHeader(const char* key, float y) {
 void SettingsPopupLayer::addAccountLines() {
     const Account* account = AccountCache::getInstance()->getCurrentAccount();
     const ServerInfo* server = account ? account->getServerInfo() : nullptr;
-    const auto serverLine = strFormat("%s:%s", tr("select_server").c_str(), server ? server->getName().c_str() : "");
+    const auto serverLine = ui::captioned("select_server", server ? server->getName() : "");
     const Size line(1.4f * m_columnWidth, 0.08f);
     m_userLabel = ui::label(this, "", kFontSize, {{m_left, 0.5988f}, line}, {.color = ui::kGold});
     ui::label(this, serverLine, kFontSize, {{m_right, 0.5988f}, line}, {.color = ui::kGold});

@@ -27,11 +27,7 @@ class SelectIDItemTableView final : public YkTableViewOf<Account> {
 public:
     SelectIDItemTableView() { setTag(kTagTable); }
 
-    /// The first call must come while the popup has its full size.
-    void showAccounts() {
-        if (m_region.width == 0) m_region = getVisibleRegion();
-        setDataArray(AccountCache::getInstance()->getAccountArray());
-    }
+    void showAccounts() { setDataArray(AccountCache::getInstance()->getAccountArray()); }
 
 private:
     void initCell(TableViewCell* cell, YkCellItems&) override {
@@ -48,7 +44,6 @@ private:
         ButtonLabelTTF* remove = ui::whiteButton({cell, getPriority() - 1}, "bg_button_7.png", tr("remove"),
                                                  {0.95f - button / 2, 0.5f}, 0.9f, &removeCallback);
         remove->setTag(kTagRemove);
-        remove->getMenu()->setVisibleRegion(m_region);
     }
 
     void updateCellSelf(TableViewCell* cell, Account* account) override {
@@ -66,8 +61,6 @@ private:
         auto* account = static_cast<Account*>(button->getUserObject());
         askQuestion(tr("is_remove_this_id", account->getUsername()), kTagRemove, account);
     }
-
-    Rect m_region;
 };
 
 SelectIDLayer::SelectIDLayer() {

@@ -119,12 +119,7 @@ void HeroSprite::refreshPower() {
 
 void HeroSprite::showSkillPointSign(bool isShown) {
     m_skillPointSign->setVisible(isShown);
-    m_skillPointGlow->setVisible(isShown);
-    if (isShown) {
-        m_skillPointGlow->resume();
-    } else {
-        m_skillPointGlow->pause();
-    }
+    ui::setAnimating(m_skillPointGlow, isShown);
 }
 
 void HeroSprite::vipTouchCallback() {

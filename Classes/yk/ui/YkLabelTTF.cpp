@@ -1,12 +1,18 @@
 #include "yk/ui/YkLabelTTF.h"
 
 #include "yk/Yk.h"
+#include "yk/ui/YkPopupLayer.h"
 #include "yk/util/Layout.h"
 
 namespace {
 
 constexpr Point kShadowOffset{0, -2};
 constexpr Point kBorderOffsets[] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}};
+
+/// A popup is scaled only in passing, which must not shrink a text that is made meanwhile.
+float heightAtRest(const Node* node) {
+    return dynamic_cast<const YkPopupLayer*>(node) ? node->getContentSize().height : node->getBoundingBox().height;
+}
 
 } // namespace
 
@@ -31,7 +37,7 @@ YkLabelTTF::YkLabelTTF(float fontSize, const Rect& rect, Node* parent, YkNumberT
     : YkNumberLabel(*this, mode) {
     const Rect box = Utils::Bounds2Rect(rect, parent);
     setStyle({.fontName = Yk::sharedYk() ? Yk::sharedYk()->getFontName() : "",
-              .fontSize = fontSize * parent->getBoundingBox().height * s_scaleFactor,
+              .fontSize = fontSize * heightAtRest(parent) * s_scaleFactor,
               .box = box.size(),
               .horizontal = horizontal,
               .vertical = vertical});

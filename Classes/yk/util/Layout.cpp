@@ -12,6 +12,7 @@
 #include "yk/ui/YkLabelTTF.h"
 #include "yk/ui/YkMainLayer.h"
 #include "yk/ui/YkMenu.h"
+#include "yk/ui/YkPopupLayer.h"
 
 namespace Utils {
 namespace {
@@ -33,13 +34,21 @@ Size frameSize(const std::string& name) {
     return verify(frame, name) ? frame->getOriginalSize() : Size();
 }
 
+/// A popup is scaled only on its way in or out, and while it has stepped aside. What is laid out in it meanwhile must
+/// fit it at rest, so the ratios undo that part of the world scale.
+float passingScaleAbove(const Node* node) {
+    for (const Node* ancestor = node->getParent(); ancestor; ancestor = ancestor->getParent())
+        if (dynamic_cast<const YkPopupLayer*>(ancestor)) return ancestor->getScaleX();
+    return 1;
+}
+
 float ratioWidth(Size picture, float height, const Node* parent) {
-    return divide(height * parent->getBoundingBox().height * picture.width,
+    return divide(height * parent->getBoundingBox().height * picture.width * passingScaleAbove(parent),
                   picture.height * getWorldScaleX(parent) * parent->getContentSize().width);
 }
 
 float ratioHeight(Size picture, float width, const Node* parent) {
-    return divide(width * parent->getBoundingBox().width * picture.height,
+    return divide(width * parent->getBoundingBox().width * picture.height * passingScaleAbove(parent),
                   picture.width * getWorldScaleY(parent) * parent->getContentSize().height);
 }
 
