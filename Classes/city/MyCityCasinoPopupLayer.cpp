@@ -85,7 +85,7 @@ void MyCityCasinoPopupLayer::addTopLine(float width) {
     const float rewardX = 0.5f + 0.2f * width;
     const float iconWidth = ui::widthOf(this, FramedIcon::kPlainFrame, kHeight);
     addCaption("text_reward.png", rewardX);
-    m_reward = RewardSprite::create(nullptr, false, ui::fromLeft(rewardX, kY, iconWidth, kHeight), getPriority(), this);
+    m_reward = RewardSprite::create(nullptr, true, ui::fromLeft(rewardX, kY, iconWidth, kHeight), getPriority(), this);
     m_rewardAmount = ui::label(this, "", 0.038f, ui::fromLeft(rewardX + 1.2f * iconWidth, kY, 0.15f * width, kHeight),
                                {.align = HAlign::Left, .edge = ui::Edge::Shadow});
 }

@@ -60,8 +60,8 @@ void MyCityCasinoResultPopupLayer::addBanner(const char* image) {
 void MyCityCasinoResultPopupLayer::addReward() {
     Reward* reward = currentGame()->getCurrentReward();
     if (!reward) return;
-    RewardSprite::create(reward, false, ui::shapeOf(this, FramedIcon::kPlainFrame, {0.5f, 0.425f}, 0.15f),
-                         getPriority(), this);
+    RewardSprite::create(reward, true, ui::shapeOf(this, FramedIcon::kPlainFrame, {0.5f, 0.425f}, 0.15f), getPriority(),
+                         this);
     ui::label(this, formatText("%s %s", reward->getName(), reward->getDisplayAmountText()), 0.045f,
               {0.5f, 0.3f, 0.6f, 0.08f}, {.edge = ui::Edge::Outline});
 }

@@ -35,7 +35,7 @@ void SpecialRewardPopupLayer::addRewards() {
     for (Reward* reward : m_rewards) {
         ui::spin(ui::icon(this, "shine_orange.png", {x, kY}, 2 * kIconHeight), 8);
         ui::label(this, reward->getName(), 0.04f, {x, kY + 0.15f, step, 0.08f}, {.edge = ui::Edge::Outline});
-        RewardSprite::create(reward, false, ui::shapeOf(this, FramedIcon::kPlainFrame, {x, kY}, kIconHeight),
+        RewardSprite::create(reward, true, ui::shapeOf(this, FramedIcon::kPlainFrame, {x, kY}, kIconHeight),
                              getPriority(), this);
         ui::label(this, reward->getDisplayAmountText(), 0.045f, {x, kY - 0.15f, step, 0.08f},
                   {.edge = ui::Edge::Outline});
