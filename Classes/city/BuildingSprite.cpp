@@ -9,6 +9,7 @@
 #include "engine/scene/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/ParticleBurst.h"
+#include "shell/Frames.h"
 #include "shell/effects/GfxEffect.h"
 
 namespace {
@@ -22,11 +23,6 @@ Size pixelsOf(const std::string& image) {
     return texture ? texture->getContentSize() : Size(1, 1);
 }
 
-Node* addFrame(Node* parent, const char* frame, Point centre, float height) {
-    const Size size(Utils::getRatioFrameWidth(frame, height, parent), height);
-    return YkSprite::createWithSpriteFrameName(frame, {centre, size}, parent);
-}
-
 } // namespace
 
 BuildingSprite* BuildingSprite::create(Building* building, const Rect& bounds, int priority, Node* parent) {
@@ -36,7 +32,7 @@ BuildingSprite* BuildingSprite::create(Building* building, const Rect& bounds, i
 }
 
 Node* BuildingSprite::addSmoke(Node* parent, float height) {
-    return addFrame(parent, "big_smoke_0.png", {0.5f, 0.5f}, height);
+    return ui::frameIcon(parent, "big_smoke_0.png", {0.5f, 0.5f}, height);
 }
 
 Action* BuildingSprite::createSmokeAnimation() {
@@ -95,7 +91,7 @@ void BuildingSprite::addPlateAndHammer(Look& look, float plateY, float hammerY) 
     const SpriteFrame* frame = SpriteFrameCache::shared().require("construction_0.png");
     const float hammerHeight = frame ? frame->getOriginalSize().height * 1.2f / m_pixels.height : 0;
     look.hammer =
-        addFrame(this, "construction_0.png", {0.5f + bounds.width / 4, hammerY - hammerHeight / 3}, hammerHeight);
+        ui::frameIcon(this, "construction_0.png", {0.5f + bounds.width / 4, hammerY - hammerHeight / 3}, hammerHeight);
     look.hammer->setZOrder(kSignsZOrder);
     look.hammer->setVisible(false);
 }

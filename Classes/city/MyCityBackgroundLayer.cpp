@@ -9,6 +9,7 @@
 #include "engine/scene/Actions.h"
 #include "engine/widgets/SpriteActions.h"
 #include "protocol/pushes/ProtocolNotifyOrderComplete.h"
+#include "shell/Frames.h"
 #include "yk/ui/YkScrollView.h"
 
 namespace {
@@ -88,9 +89,7 @@ void MyCityBackgroundContainer::addSoldiers() {
 }
 
 YkSprite* MyCityBackgroundContainer::addSoldier(Troop* troop, float x, float height) {
-    const std::string frame = formatText(troop->getAnimation(), 0);
-    const Rect bounds(x, kRoadY, Utils::getRatioFrameWidth(frame, height, this), height);
-    YkSprite* soldier = YkSprite::createWithSpriteFrameName(frame, bounds, this);
+    YkSprite* soldier = ui::frameIcon(this, formatText(troop->getAnimation(), 0), {x, kRoadY}, height);
     soldier->setZOrder(BuildingCache::getInstance()->getSoliderZOrder());
     soldier->setUserObject(troop);
     soldierMoveEnd(soldier);

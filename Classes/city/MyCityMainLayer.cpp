@@ -12,13 +12,13 @@
 #include "data/settings/AccountCache.h"
 #include "data/settings/PlatformParam.h"
 #include "data/settings/Profile.h"
-#include "engine/scene/Actions.h"
 #include "shell/GameShell.h"
 #include "shell/JavaBridge.h"
 #include "shell/Requests.h"
 #include "shell/Screens.h"
 #include "shell/help/FeatureTipLayer.h"
 #include "shell/popups/SettingsPopupLayer.h"
+#include "shell/widgets/AttackWarning.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ void MyCityMainLayer::onEnterFinished() {
     ValdruneMainLayer::onEnterFinished();
     m_view = MyCityBackgroundLayer::create(this);
     m_hud = MyCityForegroundLayer::create(this);
-    addAttackWarning();
+    AttackWarning::create(this);
 
     if (s_openAction != OpenAction::None) {
         openRequestedScreen();
@@ -85,12 +85,6 @@ void MyCityMainLayer::onEnterFinished() {
 
     if (std::exchange(s_isFirstTime, false) && Profile::getInstance()->getLoginType() == kRestoringLoginType)
         to_java::restorePurchase();
-}
-
-void MyCityMainLayer::addAttackWarning() {
-    m_attackWarning = ui::image(this, "bg_red.png");
-    m_attackWarning->runAction(act::forever(act::sequence({act::fadeOut(1), act::fadeIn(1)})));
-    ui::setAnimating(m_attackWarning, false);
 }
 
 void MyCityMainLayer::openRequestedScreen() {
@@ -126,11 +120,6 @@ bool MyCityMainLayer::onReceiveNetResponse(YkProtocol* reply) {
     if (ValdruneMainLayer::onReceiveNetResponse(reply)) return true;
     if (reply->getID() == MessageId::BuildingLevelUp && reply->succeeded()) updateByData();
     return false;
-}
-
-void MyCityMainLayer::updateByData() {
-    ValdruneMainLayer::updateByData();
-    if (m_attackWarning) ui::setAnimating(m_attackWarning, ownPlayer()->getHasEnemyArmy());
 }
 
 void MyCityMainLayer::popupLayerEnterEnd() {

@@ -25,7 +25,6 @@ public:
     void onEnterFinished() override;
     bool onMessageLayerResult(int button, int tag, const YkUserObject& userObject) override;
     bool onReceiveNetResponse(YkProtocol* reply) override;
-    void updateByData() override;
     void popupLayerEnterEnd() override;
     void popupLayerExitBegin() override;
 
@@ -33,7 +32,6 @@ public:
     void setIsFromWelcomeLayer(bool isFromWelcomeLayer) { m_isFromWelcomeLayer = isFromWelcomeLayer; }
 
 private:
-    void addAttackWarning();
     void openRequestedScreen();
     void greet();
 
@@ -45,5 +43,4 @@ private:
     // Null until the scene has entered.
     MyCityBackgroundLayer* m_view = nullptr;
     MyCityForegroundLayer* m_hud = nullptr;
-    Node* m_attackWarning = nullptr;
 };

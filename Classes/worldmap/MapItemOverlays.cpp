@@ -16,7 +16,7 @@ constexpr float kFlagHeight = 0.2625f;
 } // namespace
 
 bool MapItemOverlay::init() {
-    m_picture = addFrame(this, kCellFrame);
+    m_picture = ui::frame(this, kCellFrame);
     return true;
 }
 
@@ -27,13 +27,13 @@ void MapItemOverlay::refresh(WorldMapItem* item) {
 // City
 
 bool WorldMapItemCitySprite::init() {
-    m_antiAttackBase = addFrame(this, "map_city_anti_attack_base.png");
+    m_antiAttackBase = ui::frame(this, "map_city_anti_attack_base.png");
     MapItemOverlay::init();
-    m_antiAttack = addFrame(this, "map_city_anti_attack.png");
+    m_antiAttack = ui::frame(this, "map_city_anti_attack.png");
 
-    const Rect eye = frameShape(this, "map_city_anti_scout.png", {0.5f, 0.9f}, 0.4f);
-    m_antiScout = addFrame(this, "map_city_anti_scout.png", eye);
-    m_antiScoutGlow = addFrame(this, "map_city_anti_scout_glow.png", eye);
+    const Rect eye = ui::frameShape(this, "map_city_anti_scout.png", {0.5f, 0.9f}, 0.4f);
+    m_antiScout = ui::frame(this, "map_city_anti_scout.png", eye);
+    m_antiScoutGlow = ui::frame(this, "map_city_anti_scout_glow.png", eye);
     m_antiScoutGlow->runAction(
         act::forever(act::sequence({act::fadeOut(1), act::delay(0.5f), act::fadeIn(1), act::delay(1)})));
     return true;
@@ -42,7 +42,7 @@ bool WorldMapItemCitySprite::init() {
 void WorldMapItemCitySprite::showName(const std::string& name) {
     if (!m_nameLabel) {
         m_plate = ui::image(this, "bg_black_transparent.png");
-        m_flag = addFrame(this, kCellFrame);
+        m_flag = ui::frame(this, kCellFrame);
         m_nameLabel = ui::label(this, "", kNameFontSize, {0.5f, kNameY, kNameWidthMax, kNameHeight});
     }
     m_nameLabel->setString(m_name = name);
@@ -51,7 +51,7 @@ void WorldMapItemCitySprite::showName(const std::string& name) {
 
 /// The flag stands on the plate's left end, and the name follows it.
 void WorldMapItemCitySprite::layOutPlate(const std::string& flag) {
-    const float flagWidth = SpriteFrameCache::shared().find(flag) ? frameShape(this, flag, {}, kFlagHeight).width : 0;
+    const float flagWidth = SpriteFrameCache::shared().find(flag) ? ui::frameShape(this, flag, {}, kFlagHeight).width : 0;
     const float plateWidth = m_nameWidth + 0.06f + flagWidth / 2;
     const float left = 0.5f - plateWidth / 2;
     Utils::setBounds({0.5f, kNameY, plateWidth, kNameHeight}, m_plate);
@@ -89,14 +89,13 @@ void WorldMapItemCitySprite::updateByDataPeriod() {
 
 bool WorldMapItemWonderSprite::init() {
     MapItemOverlay::init();
-    constexpr const char* kRays = "map_item_wonder_effect_1.png";
-    m_rays = addFrame(this, kRays, frameShape(this, kRays, {0.5f, 0.585f}, 0.35f));
+    m_rays = ui::frameIcon(this, "map_item_wonder_effect_1.png", {0.5f, 0.585f}, 0.35f);
     ui::spin(m_rays, 5);
 
     const auto drift = [this](float share) {
         return act::easeSineInOut(act::moveBy(2, {0, share * getContentSize().height}));
     };
-    m_crystal = addFrame(this, "map_item_wonder_effect_0.png");
+    m_crystal = ui::frame(this, "map_item_wonder_effect_0.png");
     m_crystal->runAction(act::forever(act::sequence({drift(-0.05f), drift(0.05f)})));
     return true;
 }

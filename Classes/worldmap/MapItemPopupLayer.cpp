@@ -25,8 +25,8 @@ YkLabelTTF* MapItemPopupLayer::addHeader(float panelHeight, const std::string& p
     const float left = 0.5f - kInnerWidth * m_panel.width / 2;
     m_nextLineY = y - 0.14f;
 
-    const Rect picture = ui::fromLeft(left, y, frameShape(this, kCellFrame, {}, 0.18f).width, 0.18f);
-    showFrame(addFrame(this, kCellFrame), pictureFrame, picture);
+    const Rect picture = ui::fromLeft(left, y, ui::frameShape(this, kCellFrame, {}, 0.18f).width, 0.18f);
+    showFrame(ui::frame(this, kCellFrame), pictureFrame, picture);
 
     const auto addBeside = [&](const std::string& text, float lineY) {
         const float indent = picture.width + 0.02f;

@@ -2,14 +2,6 @@
 
 #include "engine/render/SpriteFrameCache.h"
 
-Rect frameShape(const Node* parent, const std::string& frame, Point centre, float height) {
-    return {centre, Size(Utils::getRatioFrameWidth(frame, height, parent), height)};
-}
-
-YkSprite* addFrame(Node* parent, const std::string& frame, const Rect& bounds) {
-    return YkSprite::createWithSpriteFrameName(frame, bounds, parent);
-}
-
 void showFrame(Sprite* sprite, const std::string& frame, const Rect& bounds) {
     SpriteFrame* found = SpriteFrameCache::shared().find(frame);
     sprite->setVisible(found != nullptr);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/Frames.h"
 #include "shell/Panels.h"
 
 // The pictures of the world map are frames of a sprite sheet, where other screens have image files.
@@ -7,10 +8,6 @@
 /// The frame that gives a cell its shape.
 constexpr const char* kCellFrame = "map_item_city_0.png";
 
-/// Bounds in the frame's own shape.
-Rect frameShape(const Node* parent, const std::string& frame, Point centre, float height);
-/// A frame stretched over the bounds.
-YkSprite* addFrame(Node* parent, const std::string& frame, const Rect& bounds = ui::kFull);
 /// Gives the sprite another frame. The server decides the name, so the sprite hides if there is no such frame.
 void showFrame(Sprite* sprite, const std::string& frame, const Rect& bounds = ui::kFull);
 

@@ -48,7 +48,7 @@ WorldMapBackgroundContainer* WorldMapBackgroundContainer::create(WorldMap* windo
 
 bool WorldMapBackgroundContainer::init() {
     const float cellHeight = 1.0f / static_cast<float>(std::max(1, m_window->getColumnCount()));
-    m_cellSize = Utils::Bounds2Rect(frameShape(this, kCellFrame, {}, cellHeight), this).size();
+    m_cellSize = Utils::Bounds2Rect(ui::frameShape(this, kCellFrame, {}, cellHeight), this).size();
     addGround();
     if (!m_cellSize.isEmpty()) addItemPool();
     return true;
@@ -84,7 +84,7 @@ Point WorldMapBackgroundContainer::pointOf(Point place) const {
 Rect WorldMapBackgroundContainer::boundsAt(Point place, const std::string& frame, float cellsHigh) const {
     const Point point = pointOf(place);
     const Size size = getContentSize();
-    return frameShape(this, frame, {point.x / size.width, point.y / size.height},
+    return ui::frameShape(this, frame, {point.x / size.width, point.y / size.height},
                       cellsHigh * m_cellSize.height / size.height);
 }
 
@@ -207,7 +207,7 @@ Action* WorldMapBackgroundContainer::endAfter(Action* action, PendingOrderTroopM
 }
 
 void WorldMapBackgroundContainer::playBattle(Point place) {
-    Node* burst = addFrame(this, "battle_0.png", boundsAt(place, "battle_0.png", 1.5f));
+    Node* burst = ui::frame(this, "battle_0.png", boundsAt(place, "battle_0.png", 1.5f));
     burst->setZOrder(kBattles);
     burst->runAction(act::sequence({Utils::createAnimate("battle_%d.png", 8, 0.1f), act::removeSelf()}));
     Yk::sharedYk()->playSound("combat.mp3");

@@ -79,8 +79,8 @@ bool WorldMapItemSprite::init() {
     m_picture = ui::addPassive<MapItemOverlay>(this, ui::kFull);
     for (Node* overlay : getChildren()) overlay->setVisible(false);
 
-    const Rect shield = frameShape(this, "tag_shield_red.png", {0.7f, 0.9f}, 0.35f);
-    m_levelShield = addFrame(this, "tag_shield_red.png", shield);
+    const Rect shield = ui::frameShape(this, "tag_shield_red.png", {0.7f, 0.9f}, 0.35f);
+    m_levelShield = ui::frame(this, "tag_shield_red.png", shield);
     m_levelLabel = ui::digits(this, ui::kWhiteDigits, 0, {shield.x, shield.y, shield.width, 0.13125f});
     addTouchArea(this, [this] { touchCallback(); });
     return true;

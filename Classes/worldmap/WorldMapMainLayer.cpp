@@ -1,11 +1,9 @@
 #include "worldmap/WorldMapMainLayer.h"
 
-#include "data/player/Player.h"
 #include "data/worldmap/WorldMap.h"
-#include "engine/scene/Actions.h"
 #include "shell/Screens.h"
 #include "shell/Ui.h"
-#include "worldmap/MapPictures.h"
+#include "shell/widgets/AttackWarning.h"
 #include "worldmap/WorldMapBackgroundLayer.h"
 #include "worldmap/WorldMapForegroundLayer.h"
 #include "yk/Yk.h"
@@ -37,18 +35,11 @@ void WorldMapMainLayer::onEnterFinished() {
     m_fullScreenHud->setZOrder(kAboveMap);
     setFullScreen(false);
     m_map = WorldMapBackgroundLayer::create(m_window, this);
-    addWarning();
+    AttackWarning::create(this)->setZOrder(kAboveMap);
     ui::image(this, "world_map_frame.png");
 
     Yk::sharedYk()->playMusic(kMusic);
     updateByData();
-}
-
-void WorldMapMainLayer::addWarning() {
-    m_warning = ui::image(this, "bg_red.png");
-    m_warning->setZOrder(kAboveMap);
-    m_warning->runAction(act::forever(act::sequence({act::fadeOut(1), act::fadeIn(1)})));
-    ui::setAnimating(m_warning, false);
 }
 
 void WorldMapMainLayer::setFullScreen(bool isFullScreen) {
@@ -61,11 +52,6 @@ bool WorldMapMainLayer::onMessageLayerResult(int button, int tag, const YkUserOb
     if (button != kButtonOk || (tag != Command::EnterFullScreen && tag != Command::LeaveFullScreen)) return false;
     setFullScreen(tag == Command::EnterFullScreen);
     return true;
-}
-
-void WorldMapMainLayer::updateByData() {
-    ValdruneMainLayer::updateByData();
-    if (m_warning) ui::setAnimating(m_warning, Player::getInstance()->getHasEnemyArmy());
 }
 
 void WorldMapMainLayer::popupLayerEnterEnd() {

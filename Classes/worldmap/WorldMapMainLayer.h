@@ -19,7 +19,6 @@ public:
 
     void onEnterFinished() override;
     bool onMessageLayerResult(int button, int tag, const YkUserObject& userObject) override;
-    void updateByData() override;
     void popupLayerEnterEnd() override;
     void popupLayerExitBegin() override;
 
@@ -33,12 +32,10 @@ public:
     int getCenterColumn() const;
 
 private:
-    void addWarning();
     void setFullScreen(bool isFullScreen);
 
     Ref<WorldMap> m_window;
     WorldMapBackgroundLayer* m_map = nullptr;
     WorldMapForegroundLayer* m_hud = nullptr;
     WorldMapFullScreenForegroundLayer* m_fullScreenHud = nullptr;
-    Node* m_warning = nullptr;
 };

@@ -60,11 +60,11 @@ bool WorldMapTroopMarchSprite::init() {
 }
 
 void WorldMapTroopMarchSprite::addGear() {
-    ui::spin(addFrame(this, kGearFrame, {0.5f, 0.5f, 0.5f, 0.5f}), 2);
+    ui::spin(ui::frame(this, kGearFrame, {0.5f, 0.5f, 0.5f, 0.5f}), 2);
 }
 
 void WorldMapTroopMarchSprite::addTroop(bool isMirrored) {
-    Sprite* troop = addFrame(this, firstFrameOf(m_march));
+    Sprite* troop = ui::frame(this, firstFrameOf(m_march));
     troop->setFlipX(isMirrored);
     troop->runAction(act::forever(
         Utils::createAnimate(m_march->getTroopAnimationFormat(), m_march->getTroopAnimationCount(), 0.2f)));
@@ -103,7 +103,7 @@ bool WorldMapTroopTrailSprite::init() {
 
     for (int index = 0; index < count; ++index) {
         const float x = 0.5f + arrowWidth / 2 + static_cast<float>(index) * spacing;
-        Node* arrow = addFrame(this, frame, {x, 0.5f, arrowWidth, 1});
+        Node* arrow = ui::frame(this, frame, {x, 0.5f, arrowWidth, 1});
         arrow->runAction(flowToEnd(static_cast<float>(count - 1 - index) * m_stepTime));
     }
     return true;

@@ -1,5 +1,6 @@
 #include "campaign/board/Animation.h"
 
+#include "shell/Frames.h"
 #include "engine/core/Text.h"
 #include "shell/Ui.h"
 #include "yk/Yk.h"
@@ -35,9 +36,7 @@ void playOnce(Node* node, float delay, std::vector<Action*> steps) {
 }
 
 Node* addFirstFrame(Node* parent, const char* frames, Point centre, float height) {
-    const std::string first = formatText(frames, 0);
-    const Size size(Utils::getRatioFrameWidth(first, height, parent), height);
-    return YkSprite::createWithSpriteFrameName(first, {centre, size}, parent);
+    return ui::frameIcon(parent, formatText(frames, 0), centre, height);
 }
 
 float playClip(Node* parent, const Clip& clip, Point centre, float height, float delay) {

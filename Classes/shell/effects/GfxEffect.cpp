@@ -1,5 +1,6 @@
 #include "shell/effects/GfxEffect.h"
 
+#include "shell/Frames.h"
 #include "data/city/GfxEffectParam.h"
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
@@ -66,9 +67,7 @@ GfxEffectAnimation* GfxEffectAnimation::create(const std::string& frameFormat, i
                                                float wait, bool hidesLastFrame, bool showsReverse, const Rect& bounds,
                                                Node* parent) {
     auto* effect = ui::addPassive<GfxEffectAnimation>(parent, bounds);
-    const std::string first = formatText(frameFormat, 0);
-    Node* sprite = YkSprite::createWithSpriteFrameName(
-        first, {0.5f, 0.5f, Utils::getRatioFrameWidth(first, 1, effect), 1}, effect);
+    Node* sprite = ui::frameIcon(effect, formatText(frameFormat, 0), {0.5f, 0.5f}, 1);
 
     // The duration runs from the first frame to the last, which is then shown as long as each of the others.
     const float frameTime = frameCount > 1 ? duration / static_cast<float>(frameCount - 1) : 0;
