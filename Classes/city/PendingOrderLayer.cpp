@@ -38,11 +38,16 @@ PendingOrderLayer* PendingOrderLayer::create(const Rect& bounds, Node* parent) {
 
 bool PendingOrderLayer::init() {
     setTag(kTag);
+    listenForTouches(getPriority()); // before the table does, which is therefore asked first
     ui::panel(this, ui::kHudSkin);
     m_table =
         ui::table<PendingOrderTableView>(this, {0.5f, 0.5f, 0.95f, 0.95f}, {.rowsInView = 4.5f, .hasEdges = false});
     updateByData();
     return true;
+}
+
+bool PendingOrderLayer::claimsTouchAt(const Point& location) const {
+    return isVisibleInTree() && getWorldBoundingBox().contains(location);
 }
 
 void PendingOrderLayer::updateByData() {

@@ -15,6 +15,8 @@ public:
     bool onReceiveNetNotify(YkProtocol* push) override;
     void updateByData() override;
     void updateByDataPeriod() override;
+    /// The list hides buttons and buildings, which a tap on it must not reach.
+    bool claimsTouchAt(const Point& location) const override;
 
 private:
     YkTableView* m_table = nullptr;

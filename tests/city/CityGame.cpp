@@ -2,6 +2,7 @@
 
 #include "city/BuildingSprite.h"
 #include "city/MyCityBackgroundLayer.h"
+#include "city/PendingOrderLayer.h"
 #include "yk/ui/YkSlider.h"
 
 BuildingSprite* findBuilding(const Game& game, BuildingId id) {
@@ -13,11 +14,18 @@ BuildingSprite* findBuilding(const Game& game, BuildingId id) {
 
 void tapBuilding(Game& game, BuildingId id) {
     const Node* building = findBuilding(game, id);
-    // Across the sky, where nothing else takes the drag, until the building is as near the middle as it gets.
-    const Point sky = game.at(0.5f, 0.78f);
-    const float offset = building->getWorldBoundingBox().centre().x - sky.x;
-    if (std::abs(offset) > 0.2f * sky.x) game.drag(sky + Point(offset / 2, 0), sky - Point(offset / 2, 0));
-    game.tapAt(building->getWorldBoundingBox().centre());
+    const auto middle = [&] { return building->getWorldBoundingBox().centre(); };
+    // Below the order list and clear of the buttons, until the building is as near the middle as it gets.
+    const Point grip = game.at(0.5f, 0.27f);
+    const Point half((middle().x - grip.x) / 2, 0);
+    if (std::abs(half.x) > 0.1f * grip.x) game.drag(grip + half, grip - half);
+
+    const Node* orders = game.find<PendingOrderLayer>();
+    if (orders && orders->getWorldBoundingBox().contains(middle())) {
+        game.tap("button_wait.png");
+        game.advance(300ms);
+    }
+    game.tapAt(middle());
 }
 
 std::function<void(Game&)> opening(BuildingId building, std::vector<Target> taps) {

@@ -1,5 +1,6 @@
 // Starting constructions, following them in the list and the popups, and hurrying them.
 
+#include "city/BuildingSprite.h"
 #include "city/BuildingLevelUpPopupLayer.h"
 #include "city/CityGame.h"
 #include "city/PendingOrderLayer.h"
@@ -119,6 +120,19 @@ TEST(Orders, TheListIgnoresASecondTapWhileItSlides) {
         tapWithoutWaiting();
         game.advance(1s);
         EXPECT_EQ(game.find<PendingOrderLayer>() != nullptr, endsOpen);
+    }
+}
+
+TEST(Orders, ATapOnTheListReachesNothingThatItHides) {
+    Game game = Game::developed();
+    const std::vector hidden{game.locate("button_up.png"), game.locate("tag_event.png"),
+                             findBuilding(game, BuildingId::Academy)->getWorldBoundingBox().centre()};
+    game.tap("button_wait.png");
+    game.advance(1s);
+    for (const Point place : hidden) {
+        ASSERT_TRUE(game.find<PendingOrderLayer>()->getWorldBoundingBox().contains(place));
+        game.tapAt(place);
+        ASSERT_EQ(game.find<ValdrunePopupLayer>(), nullptr);
     }
 }
 
