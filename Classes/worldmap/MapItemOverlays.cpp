@@ -51,7 +51,8 @@ void WorldMapItemCitySprite::showName(const std::string& name) {
 
 /// The flag stands on the plate's left end, and the name follows it.
 void WorldMapItemCitySprite::layOutPlate(const std::string& flag) {
-    const float flagWidth = SpriteFrameCache::shared().find(flag) ? ui::frameShape(this, flag, {}, kFlagHeight).width : 0;
+    const float flagWidth =
+        SpriteFrameCache::shared().find(flag) ? ui::frameShape(this, flag, {}, kFlagHeight).width : 0;
     const float plateWidth = m_nameWidth + 0.06f + flagWidth / 2;
     const float left = 0.5f - plateWidth / 2;
     Utils::setBounds({0.5f, kNameY, plateWidth, kNameHeight}, m_plate);

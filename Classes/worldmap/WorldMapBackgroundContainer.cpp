@@ -85,7 +85,7 @@ Rect WorldMapBackgroundContainer::boundsAt(Point place, const std::string& frame
     const Point point = pointOf(place);
     const Size size = getContentSize();
     return ui::frameShape(this, frame, {point.x / size.width, point.y / size.height},
-                      cellsHigh * m_cellSize.height / size.height);
+                          cellsHigh * m_cellSize.height / size.height);
 }
 
 // Cells

@@ -1,7 +1,7 @@
 // Starting constructions, following them in the list and the popups, and hurrying them.
 
-#include "city/BuildingSprite.h"
 #include "city/BuildingLevelUpPopupLayer.h"
+#include "city/BuildingSprite.h"
 #include "city/CityGame.h"
 #include "city/PendingOrderLayer.h"
 #include "city/SpeedUpPopupLayer.h"

@@ -1,7 +1,7 @@
 #include "campaign/board/Animation.h"
 
-#include "shell/Frames.h"
 #include "engine/core/Text.h"
+#include "shell/Frames.h"
 #include "shell/Ui.h"
 #include "yk/Yk.h"
 

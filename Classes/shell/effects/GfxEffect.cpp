@@ -1,10 +1,10 @@
 #include "shell/effects/GfxEffect.h"
 
-#include "shell/Frames.h"
 #include "data/city/GfxEffectParam.h"
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
 #include "engine/scene/Actions.h"
+#include "shell/Frames.h"
 #include "shell/Panels.h"
 
 namespace {
