@@ -3,6 +3,7 @@
 #include "data/items/Boost.h"
 #include "data/items/Shop.h"
 #include "data/player/Player.h"
+#include "data/text/Phrases.h"
 #include "items/Rows.h"
 #include "items/shop/PurchasePopupLayer.h"
 #include "shell/Requests.h"
@@ -25,7 +26,7 @@ std::string titleOf(const Boost* boost, const EffectData* running) {
 }
 
 std::string timeLeftOf(const EffectData* running) {
-    return tr("time_last", Utils::Num2String(running->getTimeRemain(), YkNumberToStringMode::HourMinuteSecond));
+    return tr("time_last", clockText(running->getTimeRemain()));
 }
 
 void openShopOf(const Boost* boost) {

@@ -4,6 +4,8 @@
 #include "data/player/Player.h"
 #include "items/gear/GearSprite.h"
 
+#include <gtest/gtest.h>
+
 void openFunction(Game& game, const std::string& name) {
     game.scrollTo("tag_" + name + ".png");
     game.tap("tag_" + name + ".png");
@@ -39,4 +41,21 @@ void loseConnection(Game& game) {
     game.server().closeConnection();
     game.stepUntil([&] { return Player::getInstance() != before; });
     game.settle();
+}
+
+void expectRefused(Game& game, int request, const std::vector<Target>& taps, const std::vector<RefusalText>& refusals) {
+    const auto popups = game.popups();
+    for (const auto& [reason, text] : refusals) {
+        game.server().failNext(request, reason);
+        for (const Target& target : taps) game.tap(target);
+        EXPECT_TRUE(game.shows(text)) << request << " with " << reason;
+        EXPECT_EQ(game.popups(), popups) << request << " with " << reason;
+    }
+}
+
+void expectTurnedDown(Game& game, const Target& button, const std::string& text) {
+    const size_t sent = game.server().requests().size();
+    game.tap(button);
+    EXPECT_TRUE(game.shows(text)) << text;
+    EXPECT_EQ(game.server().requests().size(), sent) << text;
 }

@@ -13,3 +13,12 @@ int giveGear(Game& game, int gearId, int quality = 1);
 void tapCard(Game& game, int gearDataId);
 /// Cuts the connection and waits until the login has replaced the player.
 void loseConnection(Game& game);
+
+struct RefusalText {
+    int reason;
+    std::string text;
+};
+/// Has the request fail for each reason in turn after the taps, and expects its text or key and the same popups open.
+void expectRefused(Game& game, int request, const std::vector<Target>& taps, const std::vector<RefusalText>& refusals);
+/// The tap is answered by the text or key, and sends nothing.
+void expectTurnedDown(Game& game, const Target& button, const std::string& text);

@@ -59,7 +59,7 @@ void GearCraftDetailLayer::addCosts() {
     m_materialCount =
         ui::label(this, "", 0.036f, {0.5f, 0.295f, 0.72f, 0.06f}, {.color = ui::kBrown, .align = HAlign::Left});
     m_silverCost = CostSprite::create(Status::Silver, 0, HAlign::Left, PlusMode::WhenShort,
-                                      {0.5f, 0.225f, 0.74f, 0.07f}, getPriority(), this);
+                                      {0.5f, 0.227f, 0.74f, 0.076f}, getPriority(), this);
 }
 
 void GearCraftDetailLayer::updateByData() {

@@ -4,6 +4,7 @@
 #include "data/GameData.h"
 #include "data/items/GemShopItemData.h"
 #include "data/items/Item.h"
+#include "data/text/Phrases.h"
 #include "items/Rows.h"
 #include "protocol/gems/ProtocolGemShopPurchase.h"
 #include "protocol/gems/ProtocolGemShopRefresh.h"
@@ -157,8 +158,7 @@ void GemMerchantPopupLayer::updateByData() {
 
 void GemMerchantPopupLayer::updateByDataPeriod() {
     ValdrunePopupLayer::updateByDataPeriod();
-    const int64_t left = timeUntil(Player::getInstance()->getStatusRefreshTime());
-    m_countdown->setString(Utils::Num2String(left, YkNumberToStringMode::HourMinuteSecond));
+    m_countdown->setString(clockText(timeUntil(Player::getInstance()->getStatusRefreshTime())));
 }
 
 void GemMerchantPopupLayer::refreshTouchCallback() {

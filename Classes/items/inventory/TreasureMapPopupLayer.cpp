@@ -1,6 +1,7 @@
 #include "items/inventory/TreasureMapPopupLayer.h"
 
 #include "data/Arithmetic.h"
+#include "data/text/Phrases.h"
 #include "data/worldmap/WorldMapCoord.h"
 #include "shell/Forms.h"
 #include "shell/Requests.h"
@@ -37,9 +38,7 @@ void TreasureMapPopupLayer::updateByData() {
 
 void TreasureMapPopupLayer::updateByDataPeriod() {
     std::string text = strFormat("X:%d Y:%d", m_column, m_row);
-    if (const int64_t left = timeUntil(m_appearTime); left > 0) {
-        text += " " + Utils::Num2String(left, YkNumberToStringMode::HourMinuteSecond);
-    }
+    if (const int64_t left = timeUntil(m_appearTime); left > 0) text += " " + clockText(left);
     m_coordinates->setString(text);
 }
 

@@ -70,7 +70,7 @@ private:
 
 HelpPopupLayer::HelpPopupLayer(const std::string& fileName) : m_help(makeRef<Help>()) {
     setAnimationType(PopupAnimation::Pop);
-    m_help->init(fileName);
+    if (!fileName.empty()) m_help->init(fileName);
     for (const HelpItem& item : m_help->getItemArray()) {
         if (const auto* picture = std::get_if<HelpItemImage>(&item)) addUsedImageName(picture->imageFileName);
     }
