@@ -7,6 +7,7 @@
 #include "data/items/Gear.h"
 #include "data/items/Item.h"
 #include "data/player/Player.h"
+#include "engine/core/Text.h"
 #include "shell/Requests.h"
 #include "shell/Screens.h"
 
@@ -23,10 +24,11 @@ void holdItems(int count) {
     Wire inventory = Wire().i32(count);
     for (int index = 0; index < count; ++index) {
         const int id = 10'000 + index;
-        xml += strFormat(R"(<item id="%d" bg_image="bg_item_%d.png" tag_image="tag_item_1000.png" name_res_id="item_1000"
+        xml +=
+            strFormat(R"(<item id="%d" bg_image="bg_item_%d.png" tag_image="tag_item_1000.png" name_res_id="item_1000"
             description_res_id="item_1000_description" obtain_text_res_id="" type="currency" category="war"
             param="0" sub_param="0" duration="0"/>)",
-                         id, 5001 + index % 3);
+                      id, 5001 + index % 3);
         inventory.i32({id, 1 + 7 * index});
     }
     ItemCache::getInstance()->loadText(xml + "</items>");

@@ -164,7 +164,8 @@ TEST(Gear, RefusalsAreExplainedAndLeaveTheDetailUsable) {
     game.tap("ok");
     EXPECT_TRUE(game.shows("gear_not_exsit") && game.shows("Amount:12/40"));
 
-    tapCard(game, Player::getInstance()->getGearDataArray().front()->getId());
+    game.tap("weapon");
+    game.tap("tag_equipped.png");
     expectRefused(game, kRemoveGem, {"unembed_gem"}, {{20019, "gem_remove_success"}});
     game.tap("enhance");
     expectRefused(game, kEnhance, {"gear_12.png", "ok"},

@@ -150,7 +150,7 @@ TEST(Inventory, ATeleportTakesTheMapAlongOnlyOnTheMap) {
     game.server().failNext(kTeleport, 20013);
     game.tap("use");
     game.tap("ok");
-    EXPECT_EQ(game.lastRequest(), Request(kTeleport).i32({-1, -1}).i8(0));
+    EXPECT_EQ(game.lastRequest(), Request(kTeleport).i32({-1, -1, 0}));
     EXPECT_FALSE(hasPane(game));
     game.closeAllPopups();
 
@@ -158,7 +158,7 @@ TEST(Inventory, ATeleportTakesTheMapAlongOnlyOnTheMap) {
     openItem(game, "war", ItemId::RandomTeleport);
     game.tap("use");
     game.tap("ok");
-    EXPECT_EQ(game.server().requests(kTeleport).back(), Request(kTeleport).i32({-1, -1}).i8(1));
+    EXPECT_EQ(game.server().requests(kTeleport).back(), Request(kTeleport).i32({-1, -1, 1}));
     EXPECT_TRUE(game.shows("city_teleport_success") && game.shows("Owned:11"));
 }
 

@@ -111,7 +111,7 @@ void GearDetailPopupLayer::addRuneRow() {
     m_runeText = ui::label(this, "", 0.03f, across(0.265f, 0.64f, 0.305f, 0.16f), {.align = HAlign::Left});
     addButton("change_rune", across(0.67f, kRight, 0.345f, 0.085f), &GearDetailPopupLayer::runePlusTouchCallback);
     m_runeCost = CostSprite::create(Status::RuneEssence, 0, HAlign::Right, PlusMode::Never,
-                                    across(0.67f, 1.04f, 0.255f, 0.062f), getPriority(), this);
+                                    across(0.67f, 1, 0.255f, 0.062f), getPriority(), this);
 }
 
 void GearDetailPopupLayer::addBottomRow() {

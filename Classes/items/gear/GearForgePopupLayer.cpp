@@ -107,6 +107,7 @@ void GearForgePopupLayer::initAsSubLayer() {
 void GearForgePopupLayer::tabTouchCallback(GearType type) {
     m_type = type;
     fillGrid();
+    m_grid->scrollToTop();
     m_tabs.select(type);
 }
 

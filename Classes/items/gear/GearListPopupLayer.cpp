@@ -47,6 +47,7 @@ void GearListPopupLayer::typeTouchCallback(GearType type) {
     m_tabs.select(type);
     m_listedType = type;
     updateByData();
+    m_table->scrollToTop();
 }
 
 void GearListPopupLayer::updateByData() {

@@ -87,6 +87,7 @@ void InventoryPopupLayer::onEnterEnd() {
 void InventoryPopupLayer::tabTouchCallback(int index) {
     m_tabs.select(index);
     fillGrid();
+    m_grid->scrollToTop();
 }
 
 void InventoryPopupLayer::fillGrid() {
