@@ -4,6 +4,7 @@
 #include "data/text/Phrases.h"
 #include "data/worldmap/WorldMapCoord.h"
 #include "shell/Forms.h"
+#include "shell/Frames.h"
 #include "shell/Requests.h"
 #include "shell/Screens.h"
 
@@ -23,9 +24,7 @@ void TreasureMapPopupLayer::initAsSubLayer() {
     ui::label(this, tr(isAhead ? "found_gold_mine_failed" : "found_gold_mine_success"), 0.045f,
               {0.5f, 0.69f, 0.82f * width, 0.15f});
 
-    const char* frame = isAhead ? "map_item_gold_mine_1.png" : "map_item_gold_mine_0.png";
-    YkSprite::createWithSpriteFrameName(frame, {0.5f, 0.52f, Utils::getRatioFrameWidth(frame, 0.18f, this), 0.18f},
-                                        this);
+    ui::frameIcon(this, isAhead ? "map_item_gold_mine_1.png" : "map_item_gold_mine_0.png", {0.5f, 0.52f}, 0.18f);
     m_coordinates = ui::label(this, "", 0.04f, {0.5f, 0.39f, 0.9f * width, 0.06f}, {.color = ui::kGold});
     ui::whiteButton(this, "bg_button_3.png", tr("go_to"), {0.5f, 0.285f}, 0.096f, [this] { gotoTouchCallback(); });
     updateByData();
