@@ -1,6 +1,7 @@
 #include "city/MyCityStrongholdDetailPopupLayer.h"
 
 #include "city/CityUi.h"
+#include "shell/Rows.h"
 
 namespace {
 
@@ -62,9 +63,7 @@ public:
             const Rect bounds = ui::fromLeft(startsRow ? 0 : 0.51f, y, 0.49f, 0.08f);
             m_lines.push_back({cells[place], ui::label(this, "", 0.05f, bounds, {.align = HAlign::Left})});
         }
-        const float missing = std::max(0.0f, kRowHeight / 2 - y) * size.height;
-        setContentSize({size.width, size.height + missing});
-        Utils::offsetAllChildren(this, 0, missing);
+        rows::growDownTo(this, y - kRowHeight / 2);
     }
 
     void updateByData() override {

@@ -4,9 +4,9 @@
 #include "data/items/Shop.h"
 #include "data/player/Player.h"
 #include "data/text/Phrases.h"
-#include "items/Rows.h"
 #include "items/shop/PurchasePopupLayer.h"
 #include "shell/Requests.h"
+#include "shell/Rows.h"
 #include "shell/widgets/FramedIcon.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "worldmap/ArmyDetailPopupLayer.h"
 
 #include "shell/Panels.h"
+#include "shell/Rows.h"
 #include "shell/widgets/ReconUnitSprite.h"
 
 namespace {
@@ -35,12 +36,7 @@ private:
         }
     }
 
-    void growToFit() {
-        const Size size = getContentSize();
-        const float overrun = std::max(0.0f, -m_bottom) * size.height;
-        setContentSize({size.width, size.height + overrun});
-        Utils::offsetAllChildren(this, 0, overrun);
-    }
+    void growToFit() { rows::growDownTo(this, m_bottom); }
 
     float m_bottom = 0.98f;
 };

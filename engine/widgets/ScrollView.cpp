@@ -13,6 +13,17 @@ constexpr float kFriction = 3;           // a glide slows by the factor e in 1 /
 constexpr float kOvershootFriction = 30; // the same beyond the content's end
 constexpr float kRestingSpeed = 40;      // points a second
 constexpr float kMaxOvershoot = 0.2f;    // of the view, for a glide
+constexpr float kMaxStretch = 0.4f;      // of the view, for a drag
+
+/// How far content follows a pull beyond its end: ever less, like a rubber band, and never as far as the limit.
+float stretchOf(float pull, float limit) {
+    return limit > 0 ? pull * limit / (limit + std::abs(pull)) : 0;
+}
+
+/// The inverse.
+float pullOf(float stretch, float limit) {
+    return stretch * limit / std::max(limit - std::abs(stretch), 1.0f);
+}
 
 } // namespace
 
@@ -86,7 +97,13 @@ void ScrollView::onTouchMoved(const Touch& touch) {
     const Point from = std::exchange(m_dragging, true) ? touch.previous : touch.start;
     const Point delta = alongAxes(convertToNodeSpace(touch.location) - convertToNodeSpace(from));
     m_draggedThisFrame += delta;
-    setContentOffset(getContentOffset() + delta);
+
+    const Point limit = Point{getViewSize().width, getViewSize().height} * kMaxStretch;
+    const Point stretch = overshootAt(getContentOffset());
+    const Point target =
+        getContentOffset() - stretch + Point{pullOf(stretch.x, limit.x), pullOf(stretch.y, limit.y)} + delta;
+    const Point pull = overshootAt(target);
+    setContentOffset(target - pull + Point{stretchOf(pull.x, limit.x), stretchOf(pull.y, limit.y)});
 }
 
 void ScrollView::onTouchEnded(const Touch& touch) {

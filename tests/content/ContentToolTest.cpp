@@ -71,6 +71,14 @@ TEST_F(ContentTool, AFileThatNamesAStringIsWrittenForEachLanguageAndLeavesNoStal
     EXPECT_EQ(output("en/faq.hlp"), ""); // it would hide the new one
 }
 
+TEST_F(ContentTool, ARepeatedElementIsWrittenOutWithRisingAttributes) {
+    ASSERT_THAT(build({{"definitions/a.xml",
+                        R"(<!-- repeat 2: id+1 at+5000000000 --><a id="9" at="0"><b id="6"/></a><a id="20"></a>)"}}),
+                IsEmpty());
+    EXPECT_EQ(output("a.xml"),
+              R"(<a id="9" at="0"><b id="6"/></a><a id="10" at="5000000000"><b id="6"/></a><a id="20"></a>)");
+}
+
 TEST_F(ContentTool, EachFaultIsNamedWithItsPlace) {
     const std::pair<Files, std::string> cases[] = {
         {{{"strings/a.txt", "\nok | a | b | | d"}}, "a.txt:2: \"ok\" has no text in tw"},

@@ -106,6 +106,17 @@ TEST_F(Scrolling, ADragStartsAtTenPointsKeepsToItsDirectionAndGlidesOnlyIfStillM
     EXPECT_TRUE(director.getScheduler().isIdle());
 }
 
+TEST_F(Scrolling, ADragBeyondTheEndMeetsResistanceAndComesBackTheSameWay) {
+    view->setContentOffset({-400, -50});
+    input.touchBegan(0, {100, 100});
+    for (float y = 150; y <= 2000; y += 50) input.touchMoved(0, {100, y});
+    EXPECT_GT(view->getContentOffset().y, 0.3f * view->getViewSize().height);
+    EXPECT_LT(view->getContentOffset().y, 0.4f * view->getViewSize().height);
+
+    input.touchMoved(0, {100, 100});
+    EXPECT_NEAR(view->getContentOffset().y, -50, 1);
+}
+
 TEST_F(Scrolling, TheDelegateMayShiftTheOffsetUnderADragOrAGlide) {
     view->setBounceable(false);
     int shifts = 0;

@@ -64,6 +64,11 @@ TEST(Shop, ATabOpensWithItsAnswerAndCountsDownTheDailyLimit) {
     tapInRow(game, "bg_item_4300.png", "buy");
     EXPECT_TRUE(game.shows("buy_item_too_much_today"));
     EXPECT_EQ(me().getItemCount(kTreasureMap), 14);
+
+    game.tap("resource");
+    scrollToFoot(game);
+    game.tap("war");
+    EXPECT_TRUE(game.shows("bg_item_2000.png")) << "each tab starts at its first row";
 }
 
 TEST(Shop, InUseModeTheStockGoesFirstAndThenAPurchaseIsUsedAtOnce) {

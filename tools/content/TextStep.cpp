@@ -2,6 +2,7 @@
 #include "tools/content/Steps.h"
 #include "tools/content/StringRows.h"
 
+#include <regex>
 #include <set>
 
 namespace content {
@@ -20,9 +21,37 @@ std::vector<TextFile> listTextFiles(const Path& contentFolder) {
     return files;
 }
 
+/// Raises the element's attributes by steps that are written as "id+1 time+500".
+std::string advanced(std::string element, const std::string& steps) {
+    static const std::regex kStep(R"((\w+)\+(\d{1,15}))");
+    for (std::sregex_iterator step(steps.begin(), steps.end(), kStep), end; step != end; ++step) {
+        const std::string opening = ' ' + step->str(1) + "=\"";
+        const size_t place = element.find(opening);
+        if (place == std::string::npos) continue;
+        const size_t value = place + opening.size();
+        const long long raised = std::atoll(element.c_str() + value) + std::stoll(step->str(2));
+        element.replace(value, element.find('"', value) - value, std::to_string(raised));
+    }
+    return element;
+}
+
+/// Writes out each element that follows a comment like `<!-- repeat 3: id+1 -->`.
+std::string expandRepeats(std::string text) {
+    static const std::regex kRepeat(R"(<!-- repeat (\d{1,4}):([^>]*)-->(\s*<(\w+)[^]*?</\4>))");
+    for (size_t start; (start = text.find("<!-- repeat ")) != std::string::npos;) {
+        std::smatch match;
+        if (!std::regex_search(text.cbegin() + start, text.cend(), match, kRepeat)) break;
+        std::string copies;
+        std::string element = match[3];
+        for (int left = std::stoi(match[1]); left > 0; --left, element = advanced(element, match[2])) copies += element;
+        text.replace(start + match.position(), match.length(), copies);
+    }
+    return text;
+}
+
 /// Writes the file to the root or to each language folder, and removes what an earlier build left in the other place.
 void copyTextFile(const TextFile& file, const StringRows& rows, const Path& root, Problems& problems) {
-    const std::string text = readFile(file.source, problems);
+    const std::string text = expandRepeats(readFile(file.source, problems));
     std::error_code absent;
     if (namesString(text)) {
         std::filesystem::remove(root / file.name, absent);

@@ -1,9 +1,9 @@
 #include "items/gear/GearListPopupLayer.h"
 
 #include "data/player/Player.h"
-#include "items/Rows.h"
 #include "items/Stock.h"
 #include "items/gear/GearSprite.h"
+#include "shell/Rows.h"
 
 void GearTableView::initCell(TableViewCell* cell, YkCellItems& items) {
     for (int column = 0; column < kColumns; ++column) {

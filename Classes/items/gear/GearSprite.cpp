@@ -4,7 +4,7 @@
 #include "data/items/GearData.h"
 #include "data/items/Item.h"
 #include "data/player/Player.h"
-#include "items/Rows.h"
+#include "shell/Rows.h"
 #include "shell/widgets/FramedIcon.h"
 
 namespace {

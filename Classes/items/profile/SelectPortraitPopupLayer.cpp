@@ -1,10 +1,10 @@
 #include "items/profile/SelectPortraitPopupLayer.h"
 
-#include "items/Rows.h"
 #include "protocol/account/ProtocolPlayerChangePortrait.h"
 #include "protocol/alliance/ProtocolAllianceChangePortrait.h"
 #include "shell/Forms.h"
 #include "shell/Requests.h"
+#include "shell/Rows.h"
 #include "shell/widgets/CostSprite.h"
 #include "shell/widgets/FramedIcon.h"
 

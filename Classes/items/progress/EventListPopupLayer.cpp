@@ -1,12 +1,12 @@
 #include "items/progress/EventListPopupLayer.h"
 
-#include "items/Rows.h"
 #include "items/progress/EventRankings.h"
 #include "items/progress/RandomEventPopupLayer.h"
 #include "protocol/quests/ProtocolEventReward.h"
 #include "protocol/quests/ProtocolGlobalEventRankQuery.h"
 #include "protocol/quests/ProtocolRandomEventQuery.h"
 #include "shell/Requests.h"
+#include "shell/Rows.h"
 #include "shell/Screens.h"
 #include "shell/help/HelpPopupLayer.h"
 #include "shell/popups/RewardPopupLayer.h"
@@ -48,7 +48,7 @@ private:
             ->setTag(kTagName);
         ui::label(cell, "", 0.17f, ui::fromLeft(left, 0.52f, width, 0.25f), {.color = ui::kMoss, .align = HAlign::Left})
             ->setTag(kTagProgress);
-        RewardLineSprite::create(ui::fromLeft(left, 0.25f, width, 0.34f), getPriority(), cell)->setTag(kTagRewards);
+        RewardLineSprite::create(ui::fromLeft(left, 0.25f, width, 0.38f), getPriority(), cell)->setTag(kTagRewards);
 
         ui::icon(cell, "text_claim_reward.png", {0.875f, 0.5f}, 0.58f)->setTag(kTagClaimMark);
         rows::addButton(this, cell, tr("rank"), 0.71f, 0.4f, [] { rankTouchCallback(); })->setTag(kTagRank);

@@ -2,10 +2,10 @@
 
 #include "data/city/BuildingId.h"
 #include "data/progress/Quest.h"
-#include "items/Rows.h"
 #include "protocol/quests/ProtocolQuestComplete.h"
 #include "shell/GameShell.h"
 #include "shell/Requests.h"
+#include "shell/Rows.h"
 #include "shell/widgets/FramedIcon.h"
 #include "shell/widgets/RewardLineSprite.h"
 

@@ -1,11 +1,11 @@
 #include "items/progress/RandomEventPopupLayer.h"
 
 #include "data/progress/EventData.h"
-#include "items/Rows.h"
 #include "items/progress/EventRankings.h"
 #include "protocol/quests/ProtocolRandomEventRankQuery.h"
 #include "shell/Forms.h"
 #include "shell/Requests.h"
+#include "shell/Rows.h"
 #include "shell/widgets/FramedIcon.h"
 #include "shell/widgets/RewardLineSprite.h"
 
@@ -27,7 +27,7 @@ public:
         for (const int type : m_data->getTypeArray()) addDeed(type);
         const size_t tiers = std::min({kTierCount, m_data->getScores().size(), m_data->getRewardListArray().size()});
         for (size_t tier = 0; tier < tiers; ++tier) addTier(tier);
-        if (m_top < 0) rows::growDownwards(this, -m_top);
+        rows::growDownTo(this, m_top);
         return true;
     }
 

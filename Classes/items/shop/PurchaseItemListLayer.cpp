@@ -3,10 +3,10 @@
 #include "data/Arithmetic.h"
 #include "data/items/Shop.h"
 #include "data/items/VIP.h"
-#include "items/Rows.h"
 #include "items/shop/PurchaseItemTableView.h"
 #include "items/shop/PurchasePopupLayer.h"
 #include "protocol/Blocks.h"
+#include "shell/Rows.h"
 
 namespace {
 
@@ -59,6 +59,7 @@ ShopGroup* PurchaseItemListLayer::getShopGroup() const {
 void PurchaseItemListLayer::setShopGroup(ShopGroup* group) {
     m_group = group;
     m_table->setShopGroup(group);
+    m_table->scrollToTop();
     refreshHeader();
 }
 
@@ -180,6 +181,6 @@ bool VipDetailLayer::init() {
     const int64_t missing = std::max<int64_t>(0, int64_t{m_vip->getGoldCharged()} - ownPlayer()->getGoldCharged());
     addLine(tr("need_gold_charged", saturatedInt(missing)), ui::kSand);
     for (const Effect* effect : m_vip->getEffectArray()) addLine(effect->getTitleLeft(effect), colors::kWhite);
-    if (top < 0) rows::growDownwards(this, 0.1f - top);
+    if (top < 0) rows::growDownTo(this, top - 0.1f);
     return true;
 }

@@ -6,12 +6,12 @@
 #include "data/items/Shop.h"
 #include "data/progress/Event.h"
 #include "data/social/Alliance.h"
-#include "items/Rows.h"
 #include "protocol/account/ProtocolGoldDust2Gold.h"
 #include "protocol/account/ProtocolPurchase.h"
 #include "protocol/account/ProtocolUseItem.h"
 #include "shell/JavaBridge.h"
 #include "shell/Requests.h"
+#include "shell/Rows.h"
 #include "shell/Screens.h"
 #include "shell/widgets/FramedIcon.h"
 

@@ -3,6 +3,7 @@
 #include "data/text/Help.h"
 #include "engine/render/TextureCache.h"
 #include "shell/Panels.h"
+#include "shell/Rows.h"
 
 namespace {
 
@@ -21,12 +22,7 @@ private:
     void layOut(const Help& help) {
         addBanner("title_text_bg_1.png", 0.096f, help.getTitle(), 0.048f, ui::kGold);
         for (const HelpItem& item : help.getItemArray()) std::visit([this](const auto& kind) { add(kind); }, item);
-
-        if (m_line >= 0) return;
-        const Size size = getContentSize();
-        const float overflow = -m_line * size.height;
-        setContentSize({size.width, size.height + overflow});
-        Utils::offsetAllChildren(this, 0, overflow);
+        rows::growDownTo(this, m_line);
     }
 
     void add(const HelpItemTitle& heading) {

@@ -1,5 +1,5 @@
 #pragma once
-/// What the lists of shop items, quests, events and ranks are made of.
+/// What the rows of lists are made of. `widgets/CardRow.h` has the usual row ready-made, and a table for it.
 
 #include "shell/Panels.h"
 
@@ -32,7 +32,7 @@ constexpr Rect tableBounds(float panelWidth) {
     return {0.5f, 0.45f, 0.93f * panelWidth, 0.74f};
 }
 
-/// Makes room below a page whose lines have run past its foot. `extra` is a fraction of its present height.
-void growDownwards(Node* page, float extra);
+/// Extends a page down to `bottom`, a fraction of its height, if that lies below its foot. The lines keep to its top.
+void growDownTo(Node* page, float bottom);
 
 } // namespace rows

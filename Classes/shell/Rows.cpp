@@ -1,4 +1,4 @@
-#include "items/Rows.h"
+#include "shell/Rows.h"
 
 #include "shell/widgets/FramedIcon.h"
 
@@ -30,9 +30,10 @@ ButtonLabelTTF* addButton(YkTableView* table, Node* cell, const std::string& tex
     return ui::button({cell, table->getPriority() - 1}, "bg_button_2.png", text, bounds, std::move(onTap));
 }
 
-void growDownwards(Node* page, float extra) {
+void growDownTo(Node* page, float bottom) {
+    if (bottom >= 0) return;
     const Size size = page->getContentSize();
-    const float growth = extra * size.height;
+    const float growth = -bottom * size.height;
     page->setContentSize({size.width, size.height + growth});
     Utils::offsetAllChildren(page, 0, growth);
 }
