@@ -173,6 +173,24 @@ TEST(Campaign, AThreeStarLevelIsRunAutomatically) {
     EXPECT_THAT(game.complaints(), IsEmpty());
 }
 
+TEST(Campaign, TheOpenLevelsFollowANewLogin) {
+    Game game = Game::inCity({.prepare = [](StandIn& server) { server.run("stars", 101, 3); }});
+    openFirstCampaign(game);
+    selectLevel(game, 0);
+    game.server().run("stars", 102, 3);
+    loseConnection(game);
+    EXPECT_EQ(game.popups().size(), 1u);
+    EXPECT_TRUE(game.showsPart("6/6"));
+
+    game.tap("tag_chest.png");
+    game.closePopup();
+    EXPECT_TRUE(game.showsPart("6/12"));
+    game.tap("auto_run");
+    EXPECT_EQ(game.lastRequest(), Request(40457).i32(101));
+    EXPECT_EQ(progressOf(0).getClearTimes(), 1);
+    EXPECT_THAT(game.complaints(), IsEmpty());
+}
+
 TEST(Campaign, TheServersRefusalsAreExplained) {
     Game game = Game::developed();
     openFirstCampaign(game);

@@ -55,7 +55,7 @@ void CampaignDetailPopupLayer::initAsSubLayer() {
     const float right = left + width;
 
     addLevels(left, width);
-    if (m_campaign->getCampaign()) addChest(ui::fromRight(right, 0.769f, 0.13f * factor, 0.2f));
+    if (getCampaign()) addChest(ui::fromRight(right, 0.769f, 0.13f * factor, 0.2f));
     addLevelFacts(ui::fromLeft(left, kLowerY, 0.555f * factor, kLowerHeight));
     addActions(ui::fromRight(right, kLowerY, 0.265f * factor, kLowerHeight));
     updateByData();
@@ -138,6 +138,17 @@ void CampaignDetailPopupLayer::addActions(const Rect& bounds) {
 }
 
 // Refreshing
+
+void CampaignDetailPopupLayer::renew(CampaignData* campaign) {
+    const auto& levels = campaign->getLevelDataArray();
+    if (campaign->getCampaign() != getCampaign() || levels.size() != m_markers.size()) return;
+    m_campaign = campaign;
+    for (size_t i = 0; i < levels.size(); ++i) {
+        if (m_markers[i]->getLevelData() == m_selected) m_selected = levels[i];
+        m_markers[i]->setLevelData(levels[i]);
+    }
+    updateByData();
+}
 
 void CampaignDetailPopupLayer::updateByData() {
     for (LevelSprite* marker : m_markers) marker->setSelected(marker->getLevelData() == m_selected);
@@ -226,7 +237,7 @@ void CampaignDetailPopupLayer::autoRunTouchCallback() {
 void CampaignDetailPopupLayer::chestTouchCallback() {
     if (m_campaign->getRewardProgress() >= CampaignData::kAllChestsClaimed) return toast("all_campaign_reward_claimed");
     if (m_campaign->getStarCount() < m_campaign->getCurrentRewardThreshold()) return toast("collect_more_star_first");
-    sendRequest<ProtocolClaimCampaignReward>(m_campaign->getCampaign()->getId());
+    sendRequest<ProtocolClaimCampaignReward>(getCampaign()->getId());
 }
 
 void CampaignDetailPopupLayer::resetTouchCallback() {

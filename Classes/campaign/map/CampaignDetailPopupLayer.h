@@ -29,6 +29,11 @@ public:
     bool onReceiveNetResponse(YkProtocol* reply) override;
     std::string getHelpFileName() const override { return "campaign_detail.hlp"; }
 
+    /// Null while it lists where something drops.
+    Campaign* getCampaign() const { return m_campaign->getCampaign(); }
+    /// Goes on with a newer record of the same campaign, and the same level selected. Any other record is ignored.
+    void renew(CampaignData* campaign);
+
 private:
     /// A text with an icon before it and a plus button after it; either may be missing.
     struct Line {

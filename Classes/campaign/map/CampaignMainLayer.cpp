@@ -115,8 +115,9 @@ public:
     void updateByData() override { m_container->updateByData(); }
 
     bool onReceiveNetResponse(YkProtocol* reply) override {
-        const auto* query = reply->as<ProtocolQueryLevelData>();
-        if (query && query->succeeded()) showPopup(CampaignDetailPopupLayer::create(query->getCampaignData()));
+        if (!reply->succeeded()) return false;
+        if (const auto* query = reply->as<ProtocolQueryLevelData>()) showLevels(query->getCampaignData());
+        if (reply->getID() == MessageId::Login) renewLevels();
         return false;
     }
 
@@ -124,6 +125,24 @@ public:
     void hideAllCampaigns() { m_container->hideAllCampaigns(); }
 
 private:
+    CampaignDetailPopupLayer* getOpenDetail() const {
+        auto* detail = dynamic_cast<CampaignDetailPopupLayer*>(getParent()->getChildByTag(CampaignDetailPopupLayer::kTag));
+        return detail && !detail->getIsClosing() ? detail : nullptr;
+    }
+
+    void showLevels(CampaignData* progress) {
+        if (CampaignDetailPopupLayer* detail = getOpenDetail())
+            detail->renew(progress);
+        else
+            showPopup(CampaignDetailPopupLayer::create(progress));
+    }
+
+    /// A login replaces the player's records, and brings them without their levels.
+    void renewLevels() {
+        const CampaignDetailPopupLayer* detail = getOpenDetail();
+        if (detail && detail->getCampaign()) queryLevels(*detail->getCampaign());
+    }
+
     /// The point of the landscape that the view begins at, as far as the landscape reaches.
     float getStartX() const {
         const CampaignData* latest = Player::getLastUnlockedCampaignData();

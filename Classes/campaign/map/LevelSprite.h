@@ -15,6 +15,8 @@ public:
     void updateByData() override;
 
     LevelData* getLevelData() const { return m_level; }
+    /// A newer record of the same level, which shows at the next refresh.
+    void setLevelData(LevelData* level) { m_level = level; }
     void setSelected(bool isSelected);
 
 private:
