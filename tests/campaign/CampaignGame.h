@@ -14,6 +14,12 @@ inline void openFirstCampaign(Game& game) {
     game.tap("tag_campaign_0.png");
 }
 
+/// From the open forge: the levels that drop a material.
+inline void askWhereItDrops(Game& game) {
+    game.tap("gear_craft_10.png");
+    game.tap("obtain_method");
+}
+
 inline void longTouch(Game& game, const LevelSlot& slot) {
     const Point centre = arena::centreOf(game, slot);
     game.press(centre);

@@ -9,6 +9,7 @@
 #include "data/text/StringResCache.h"
 #include "shell/Requests.h"
 #include "shell/help/FeatureTipLayer.h"
+#include "support/Relogin.h"
 
 #include <gmock/gmock.h>
 
@@ -136,6 +137,21 @@ TEST(Campaign, ALostRunSendsNoResult) {
     game.closePopup();
     game.waitFor("start_a_level");
     EXPECT_EQ(lastMessageIds(game, 3), (std::vector{40455, 40451, 40452}));
+}
+
+TEST(Campaign, ADefeatLeadsToTheForgeAndTheForgeBackToALevel) {
+    Game game = Game::developed();
+    Bout(game, {.morale = 50}, {Enemy{}}).touch({0, 0});
+    game.tap("forge_new_gear");
+    game.waitFor("gear_craft_10.png");
+    askWhereItDrops(game);
+    EXPECT_FALSE(game.shows("tag_chest.png"));
+
+    startSelectedLevel(game);
+    game.tap("back");
+    game.tap("ok");
+    game.waitFor("tag_chest.png");
+    EXPECT_THAT(game.complaints(), IsEmpty());
 }
 
 TEST(Campaign, AThreeStarLevelIsRunAutomatically) {

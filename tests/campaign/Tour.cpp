@@ -35,14 +35,22 @@ void showVictory(Game& game) {
     game.advance(2s);
 }
 
+void showSources(Game& game) {
+    game.scrollTo("tag_forge.png");
+    game.tap("tag_forge.png");
+    askWhereItDrops(game);
+}
+
 const Tour kTour("campaign",
                  {
                      {"map", openCampaignMap},
                      {"levels", openFirstCampaign},
                      {"levels_newcomer", openFirstCampaign, Game::Start::City, {}},
+                     {"sources", showSources},
                      {"board_forest", [](Game& game) { busyBoard(game, 101); }},
                      {"board_desert", [](Game& game) { busyBoard(game, 201); }},
                      {"board_snow", [](Game& game) { busyBoard(game, 301); }},
+                     {"leave", [](Game& game) { busyBoard(game, 101), game.tap("back"); }},
                      {"rules", [](Game& game) { busyBoard(game, 101), game.tap("rule"); }},
                      {"item", [](Game& game) { longTouch(game, busyBoard(game, 101).slot(4)); }},
                      {"enemy", [](Game& game) { longTouch(game, busyBoard(game, 101).slot(0)); }},

@@ -5,6 +5,7 @@
 #include "data/items/ItemId.h"
 #include "data/player/Player.h"
 #include "data/text/StringResCache.h"
+#include "support/Relogin.h"
 
 #include <gmock/gmock.h>
 
@@ -104,10 +105,7 @@ TEST(Casino, TheTableSurvivesASilentServerAndARelogin) {
     game.server().withholdNext(40052);
     game.tap("blackjack_hit");
     game.advance(20s);
-    const Ref<Player> before = Player::getInstance();
-    game.server().closeConnection();
-    game.stepUntil([&] { return Player::getInstance() != before; });
-    game.settle();
+    loseConnection(game);
     game.tap("blackjack_hit");
     EXPECT_TRUE(game.shows("09"));
 }

@@ -12,6 +12,7 @@
 #include "shell/Requests.h"
 #include "shell/widgets/ProgressBar.h"
 #include "yk/ui/YkProgressTimerEx.h"
+#include "support/Relogin.h"
 
 #include <gmock/gmock.h>
 
@@ -228,10 +229,7 @@ TEST(Orders, TheSpeedUpPopupSurvivesASilentServerAndARelogin) {
     useSpeedUpItem(game);
     game.advance(20s);
 
-    const Ref<Player> before = Player::getInstance();
-    game.server().closeConnection();
-    game.stepUntil([&] { return Player::getInstance() != before; });
-    game.settle();
+    loseConnection(game);
     useSpeedUpItem(game);
     EXPECT_TRUE(game.showsPart("11:54:"));
     EXPECT_FALSE(game.showsPart("11:59:")) << "both popups show the new record";

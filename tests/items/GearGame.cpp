@@ -36,13 +36,6 @@ void tapCard(Game& game, int gearDataId) {
     game.tap(cardInView());
 }
 
-void loseConnection(Game& game) {
-    const Ref<Player> before = Player::getInstance();
-    game.server().closeConnection();
-    game.stepUntil([&] { return Player::getInstance() != before; });
-    game.settle();
-}
-
 void expectRefused(Game& game, int request, const std::vector<Target>& taps, const std::vector<RefusalText>& refusals) {
     const auto popups = game.popups();
     for (const auto& [reason, text] : refusals) {

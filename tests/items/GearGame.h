@@ -2,6 +2,7 @@
 /// What the tests of gear, the forge and the inventory do again and again.
 
 #include "support/Game.h"
+#include "support/Relogin.h"
 
 /// Taps a button of the function bar, scrolling to it first.
 void openFunction(Game& game, const std::string& name);
@@ -11,8 +12,6 @@ void openItem(Game& game, const char* category, int itemId);
 int giveGear(Game& game, int gearId, int quality = 1);
 /// Touches the card of one of the player's pieces in the topmost list.
 void tapCard(Game& game, int gearDataId);
-/// Cuts the connection and waits until the login has replaced the player.
-void loseConnection(Game& game);
 
 struct RefusalText {
     int reason;
