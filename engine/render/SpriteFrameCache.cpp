@@ -1,6 +1,7 @@
 #include "engine/render/SpriteFrameCache.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/render/PropertyList.h"
 #include "engine/render/TextureCache.h"
 
@@ -56,4 +57,11 @@ SpriteFrame* SpriteFrameCache::require(const std::string& frameName) const {
     SpriteFrame* frame = find(frameName);
     if (!frame) logLine("missing frame: %s", frameName.c_str());
     return frame;
+}
+
+std::vector<SpriteFrame*> SpriteFrameCache::requireNumbered(const std::string& format, int count) const {
+    std::vector<SpriteFrame*> frames;
+    for (int i = 0; i < count; ++i)
+        if (SpriteFrame* frame = require(formatText(format, i))) frames.push_back(frame);
+    return frames;
 }

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 class SpriteFrameCache {
 public:
@@ -20,6 +21,8 @@ public:
     SpriteFrame* find(const std::string& frameName) const;
     /// As `find`, for a frame that ought to be there: its absence is logged.
     SpriteFrame* require(const std::string& frameName) const;
+    /// The frames that the format names with 0 to count - 1. A missing one is logged and left out.
+    std::vector<SpriteFrame*> requireNumbered(const std::string& format, int count) const;
 
 private:
     using Sheet = std::unordered_map<std::string, Ref<SpriteFrame>>;

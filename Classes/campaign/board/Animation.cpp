@@ -39,12 +39,6 @@ Node* addFirstFrame(Node* parent, const char* frames, Point centre, float height
     return ui::frameIcon(parent, formatText(frames, 0), centre, height);
 }
 
-float playClip(Node* parent, const Clip& clip, Point centre, float height, float delay) {
-    playOnce(addFirstFrame(parent, clip.frames, centre, height), delay,
-             {sound(clip.sound), Utils::createAnimate(clip.frames, clip.frameCount, clip.frameSeconds)});
-    return clip.duration();
-}
-
 Node* addGroup(Node* parent, const Rect& bounds) {
     return ui::addPassive<YkNode>(parent, bounds);
 }

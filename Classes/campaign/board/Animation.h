@@ -30,8 +30,6 @@ void playOnce(Node* node, float delay, std::vector<Action*> steps);
 
 /// The first of the numbered frames, in its own shape. Place and height are fractions of the parent.
 Node* addFirstFrame(Node* parent, const char* frames, Point centre, float height);
-/// Answers the clip's duration.
-float playClip(Node* parent, const Clip& clip, Point centre, float height, float delay);
 
 /// An empty node on those bounds, at scale 1, for moving, scaling or fading several things as one.
 Node* addGroup(Node* parent, const Rect& bounds);

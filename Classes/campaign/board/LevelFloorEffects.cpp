@@ -4,6 +4,8 @@
 #include "campaign/board/LevelFloorSprite.h"
 #include "campaign/combat/LevelCombatHud.h"
 #include "data/player/Reward.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/widgets/SpriteActions.h"
 #include "shell/Panels.h"
 #include "shell/widgets/RewardSprite.h"
 #include "yk/Yk.h"
@@ -36,8 +38,19 @@ Point outward(int sector, int count, float length) {
 
 } // namespace
 
+Action* LevelFloorEffects::animate(const Clip& clip) {
+    const auto [entry, isNew] = m_frames.try_emplace(clip.frames);
+    if (isNew) entry->second = SpriteFrameCache::shared().requireNumbered(clip.frames, clip.frameCount);
+    return act::animate(entry->second, clip.frameSeconds);
+}
+
+float LevelFloorEffects::playClip(Node* parent, const Clip& clip, Point centre, float height, float delay) {
+    fx::playOnce(fx::addFirstFrame(parent, clip.frames, centre, height), delay, {fx::sound(clip.sound), animate(clip)});
+    return clip.duration();
+}
+
 float LevelFloorEffects::play(const Clip& clip, const LevelSlot& slot, float delay, float heightInCells) {
-    return fx::playClip(this, clip, centreOf(slot), heightInCells * kCell.height, delay);
+    return playClip(this, clip, centreOf(slot), heightInCells * kCell.height, delay);
 }
 
 float LevelFloorEffects::showFog(const LevelSlot& slot, float delay) {
@@ -73,7 +86,7 @@ float LevelFloorEffects::showFireBall(const LevelSlot& from, const LevelSlot& to
         ball, delay,
         {fx::sound(kFireBall.sound),
          act::parallel({act::moveTo(flight, target),
-                        Utils::createAnimate(kFireBall.frames, kFireBall.frameCount, kFireBall.frameSeconds)})});
+                        animate(kFireBall)})});
     return flight + play(kExplosion, to, delay + flight, 1.4f);
 }
 

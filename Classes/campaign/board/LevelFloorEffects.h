@@ -3,9 +3,14 @@
 #include "data/campaign/CampaignIds.h"
 #include "yk/ui/YkNode.h"
 
+#include <map>
+#include <string_view>
+#include <vector>
+
 class LevelCombatHud;
 class LevelSlot;
 class Reward;
+class SpriteFrame;
 class TileSet;
 struct Clip;
 
@@ -28,8 +33,15 @@ public:
     void addReward(Reward* reward, const LevelSlot& slot, float delay);
     void showTileBreak(const LevelSlot& slot, const TileSet& tiles);
 
+    /// Plays on any node of the board, at a place and height in fractions of it.
+    float playClip(Node* parent, const Clip& clip, Point centre, float height, float delay);
+    /// The clip's frames in a row, without its sound.
+    Action* animate(const Clip& clip);
+
 private:
     float play(const Clip& clip, const LevelSlot& slot, float delay, float heightInCells = 1);
 
     LevelCombatHud& m_hud;
+    /// Looked up once, since a whole floor may start the same clip in one frame. The scene holds their sheets.
+    std::map<std::string_view, std::vector<SpriteFrame*>> m_frames;
 };

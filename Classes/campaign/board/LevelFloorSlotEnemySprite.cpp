@@ -96,7 +96,7 @@ void LevelFloorSlotEnemySprite::removeSprite(float delay) {
 }
 
 float LevelFloorSlotEnemySprite::showPowerChange(const Clip& clip, float delay) {
-    const float duration = fx::playClip(this, clip, kMiddle, 3, delay);
+    const float duration = m_board.getEffects().playClip(this, clip, kMiddle, 3, delay);
     fx::after(this, delay + duration, [this] {
         // The power of an enemy whose death is yet to be shown would give it away.
         if (m_enemy->getPower() > 0) m_power->setNum(m_enemy->getPower());
@@ -113,14 +113,14 @@ float LevelFloorSlotEnemySprite::showAttackDecrease(float delay) {
 }
 
 float LevelFloorSlotEnemySprite::showGainArmor(float delay) {
-    const float duration = fx::playClip(this, kGainArmor, kMiddle, 2, delay);
+    const float duration = m_board.getEffects().playClip(this, kGainArmor, kMiddle, 2, delay);
     fx::after(this, delay + duration, [this] { refreshArmor(); });
     return duration;
 }
 
 float LevelFloorSlotEnemySprite::showLoseArmor(float delay) {
     fx::after(this, delay, [this] { refreshArmor(); });
-    return fx::playClip(this, kLoseArmor, kArmorPlace, 0.7f, delay);
+    return m_board.getEffects().playClip(this, kLoseArmor, kArmorPlace, 0.7f, delay);
 }
 
 float LevelFloorSlotEnemySprite::showShackle(float delay) {

@@ -69,7 +69,7 @@ void LevelFloorSlotTileSprite::refreshPoison() {
 void LevelFloorSlotTileSprite::loopPoisonSprite() {
     Yk::sharedYk()->playSound(kPoison.sound);
     m_poison = fx::addFirstFrame(this, kPoison.frames, {0.5f, 0.5f}, 3);
-    m_poison->runAction(act::forever(Utils::createAnimate(kPoison.frames, kPoison.frameCount, kPoison.frameSeconds)));
+    m_poison->runAction(act::forever(m_board.getEffects().animate(kPoison)));
 }
 
 void LevelFloorSlotTileSprite::removePoisonSprite() {

@@ -66,13 +66,6 @@ void forChildrenAndMenuItems(Node* node, auto&& change) {
     }
 }
 
-std::vector<SpriteFrame*> numberedFrames(const std::string& format, int count) {
-    std::vector<SpriteFrame*> frames;
-    for (int i = 0; i < count; ++i)
-        if (SpriteFrame* frame = SpriteFrameCache::shared().require(formatText(format, i))) frames.push_back(frame);
-    return frames;
-}
-
 } // namespace
 
 Rect Bounds2Rect(const Rect& bounds, const Node* parent) {
@@ -200,11 +193,11 @@ YkMenu* createMenu(Node* parent, int touchPriority, const std::vector<MenuItem*>
 }
 
 Action* createAnimate(const std::string& frameFormat, int count, float delay) {
-    return act::animate(numberedFrames(frameFormat, count), delay);
+    return act::animate(SpriteFrameCache::shared().requireNumbered(frameFormat, count), delay);
 }
 
 Action* createReverseAnimate(const std::string& frameFormat, int count, float delay) {
-    std::vector<SpriteFrame*> frames = numberedFrames(frameFormat, count);
+    std::vector<SpriteFrame*> frames = SpriteFrameCache::shared().requireNumbered(frameFormat, count);
     std::ranges::reverse(frames);
     return act::animate(frames, delay);
 }
