@@ -139,6 +139,15 @@ TEST(Campaign, ALostRunSendsNoResult) {
     EXPECT_EQ(lastMessageIds(game, 3), (std::vector{40455, 40451, 40452}));
 }
 
+TEST(Campaign, ARunThatWasReportedBeforeEndsWithoutAVictory) {
+    Game game = Game::inCity();
+    const Bout bout(game, {}, {DropType::TopStair});
+    game.server().failNext(40456, 20019);
+    bout.touch({0, 0});
+    game.stepUntil([&] { return game.shows(ScreenTag::CampaignMap); });
+    EXPECT_FALSE(game.shows("continue"));
+}
+
 TEST(Campaign, ADefeatLeadsToTheForgeAndTheForgeBackToALevel) {
     Game game = Game::developed();
     Bout(game, {.morale = 50}, {Enemy{}}).touch({0, 0});

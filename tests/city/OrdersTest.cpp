@@ -11,8 +11,8 @@
 #include "shell/Panels.h"
 #include "shell/Requests.h"
 #include "shell/widgets/ProgressBar.h"
-#include "yk/ui/YkProgressTimerEx.h"
 #include "support/Relogin.h"
+#include "yk/ui/YkProgressTimerEx.h"
 
 #include <gmock/gmock.h>
 

@@ -82,11 +82,8 @@ float LevelFloorEffects::showFireBall(const LevelSlot& from, const LevelSlot& to
     const Point target = Utils::Bounds2Rect(LevelFloorSprite::getCellBounds(to), this).origin();
     Node* ball = fx::addFirstFrame(this, kFireBall.frames, centreOf(from), kCell.height);
     ball->setRotation(fx::heading(ball->getPosition(), target));
-    fx::playOnce(
-        ball, delay,
-        {fx::sound(kFireBall.sound),
-         act::parallel({act::moveTo(flight, target),
-                        animate(kFireBall)})});
+    fx::playOnce(ball, delay,
+                 {fx::sound(kFireBall.sound), act::parallel({act::moveTo(flight, target), animate(kFireBall)})});
     return flight + play(kExplosion, to, delay + flight, 1.4f);
 }
 

@@ -126,7 +126,8 @@ public:
 
 private:
     CampaignDetailPopupLayer* getOpenDetail() const {
-        auto* detail = dynamic_cast<CampaignDetailPopupLayer*>(getParent()->getChildByTag(CampaignDetailPopupLayer::kTag));
+        auto* detail =
+            dynamic_cast<CampaignDetailPopupLayer*>(getParent()->getChildByTag(CampaignDetailPopupLayer::kTag));
         return detail && !detail->getIsClosing() ? detail : nullptr;
     }
 
