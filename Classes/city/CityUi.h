@@ -3,13 +3,14 @@
 
 #include "protocol/Blocks.h"
 #include "shell/Panels.h"
+#include "shell/Skins.h"
 
 class ValdrunePopupLayer;
 
 namespace city {
 
-constexpr ui::Skin kParchmentSkin{"bg_text_4.png", {6, 5, 17, 15}};
-constexpr ui::Skin kRowSkin{"bg_table_item_0.png", {48, 0, 86, 89}};
+using ui::kParchmentSkin;
+using ui::kRowSkin;
 
 /// Where a building's panel lies: the picture in its own shape.
 Rect panelBounds(const Node* popup, const std::string& image);

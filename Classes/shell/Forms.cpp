@@ -16,9 +16,9 @@ void buttonPair(Host host, float panelWidth, float y, Option left, Option right)
     whiteButton(host, "bg_button_7.png", tr(right.key), {0.5f + offset, y}, kHeight, std::move(right.onTap));
 }
 
-YkEditBox* field(Host host, const Rect& bounds, int maxLength) {
-    YkEditBox* box = YkEditBox::create(bounds, host.priority, host.node, kInputSkin.image, kInputSkin.centre);
-    box->setFontColor(colors::kWhite);
+YkEditBox* field(Host host, const Rect& bounds, int maxLength, const Skin& skin, Color color) {
+    YkEditBox* box = YkEditBox::create(bounds, host.priority, host.node, skin.image, skin.centre);
+    box->setFontColor(color);
     box->setFontSize(0.45f * box->getContentSize().height);
     box->setMaxLength(maxLength);
     return box;

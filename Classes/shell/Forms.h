@@ -13,7 +13,8 @@ ButtonLabelTTF* whiteButton(Host host, const std::string& image, const std::stri
 void buttonPair(Host host, float panelWidth, float y, Option left, Option right);
 
 /// One line of input. A maximum length of 0 is none.
-YkEditBox* field(Host host, const Rect& bounds, int maxLength = 0);
+YkEditBox* field(Host host, const Rect& bounds, int maxLength = 0, const Skin& skin = kInputSkin,
+                 Color color = colors::kWhite);
 
 struct FormLine {
     const char* captionKey;

@@ -13,13 +13,15 @@ public:
 
     void onDecodeSuccess() override {
         YkSocketBuffer* reply = getResponseBuffer();
-        if (reply->readFlag()) {
+        m_isMember = reply->readFlag();
+        if (m_isMember) {
             reply->storeIfGood(m_alliance, readOwnAlliance(reply, m_alliance));
         } else {
             m_offers = readRecords(reply, &Alliance::decodeList);
         }
     }
 
+    bool getIsMember() const { return m_isMember; }
     /// The record that was given, brought up to date; a new one if none was.
     Alliance* getAlliance() const { return m_alliance; }
     /// Whether an open screen asked, to change its tab. Not sent.
@@ -29,5 +31,6 @@ public:
 private:
     Ref<Alliance> m_alliance;
     bool m_isSwitching;
+    bool m_isMember = false;
     std::vector<Ref<Alliance>> m_offers;
 };

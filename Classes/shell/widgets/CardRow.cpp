@@ -1,11 +1,10 @@
 #include "shell/widgets/CardRow.h"
 
-#include "shell/Ui.h"
+#include "shell/Skins.h"
 #include "shell/widgets/FramedIcon.h"
 
 namespace {
 
-constexpr ui::Skin kCardSkin{"bg_table_item_0.png", {48, 0, 86, 89}};
 constexpr const char* kButtonImage = "bg_button_7.png";
 constexpr float kMargin = 0.03f;
 constexpr float kGap = 0.015f;
@@ -14,13 +13,8 @@ constexpr float kLowerLine = 0.32f;
 
 } // namespace
 
-CardRow* cardIn(TableViewCell* cell, int touchPriority) {
-    if (cell->getChildren().empty()) return ui::add<CardRow>({cell, touchPriority}, ui::kFull);
-    return static_cast<CardRow*>(cell->getChildren().front().get());
-}
-
 bool CardRow::init() {
-    ui::panel(this, kCardSkin, {0.5f, 0.5f, 1, 0.95f});
+    ui::panel(this, ui::kRowSkin, {0.5f, 0.5f, 1, 0.95f});
     const float pictureWidth = ui::widthOf(this, FramedIcon::kPlainFrame, 0.855f);
     m_picture = FramedIcon::create("", ui::fromLeft(kMargin, 0.5f, pictureWidth, 0.855f), this);
     m_textLeft = kMargin + pictureWidth + kGap;
@@ -65,4 +59,9 @@ ButtonLabelTTF* CardRow::addButton(const char* key, int tag, std::function<void(
 
 void CardRow::showButton(int tag, bool isShown) {
     getChildByTag(tag)->setVisible(isShown);
+}
+
+void CardRow::setNote(const std::string& text, int place) {
+    if (!m_note) m_note = ui::label(this, "", 0.17f, getButtonBounds(place), {.color = ui::kBrown, .align = HAlign::Right});
+    m_note->setString(text);
 }

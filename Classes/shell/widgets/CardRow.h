@@ -1,17 +1,15 @@
 #pragma once
 
-#include "yk/ui/YkNode.h"
+#include "shell/Ui.h"
 #include "yk/ui/YkTableView.h"
 
 #include <functional>
 #include <string>
 
-class ButtonLabelTTF;
 class FramedIcon;
-class YkLabelTTF;
 
 /// A row of a list on parchment: a framed picture, a name on its plate, and under that a line of detail and buttons.
-class CardRow final : public YkNode {
+class CardRow : public YkNode {
 public:
     bool init() override;
 
@@ -25,28 +23,38 @@ public:
     /// Places are counted from the right, and buttons that are never shown together may share one.
     ButtonLabelTTF* addButton(const char* key, int tag, std::function<void()> onTap, int place = 0);
     void showButton(int tag, bool isShown);
+    /// A remark in the place of a button. It stays in the place that it is first given.
+    void setNote(const std::string& text, int place = 0);
 
-private:
+protected:
+    FramedIcon* getPicture() const { return m_picture; }
+    YkLabelTTF* getNameLabel() const { return m_name; }
     Rect getButtonBounds(int place) const;
 
+private:
     float m_textLeft = 0;
     FramedIcon* m_picture = nullptr;
     YkLabelTTF* m_name = nullptr;
     YkLabelTTF* m_detail = nullptr;
+    YkLabelTTF* m_note = nullptr;
 };
 
 /// The card that fills a cell, made when it is first asked for.
-CardRow* cardIn(TableViewCell* cell, int touchPriority);
+template <class Card = CardRow>
+Card* cardIn(TableViewCell* cell, int touchPriority) {
+    if (cell->getChildren().empty()) return ui::add<Card>({cell, touchPriority}, ui::kFull);
+    return static_cast<Card*>(cell->getChildren().front().get());
+}
 
 /// A list with a card for each row.
-template <class Row>
+template <class Row, class Card = CardRow>
 class CardTableView : public YkTableViewOf<Row> {
 protected:
     /// Adds a new card's controls, once.
-    virtual void initCard(CardRow* /*card*/) {}
-    virtual void fillCard(CardRow* card, Row* row) = 0;
+    virtual void initCard(Card* /*card*/) {}
+    virtual void fillCard(Card* card, Row* row) = 0;
 
-    CardRow* cardOf(TableViewCell* cell) const { return cardIn(cell, this->getPriority() - 1); }
+    Card* cardOf(TableViewCell* cell) const { return cardIn<Card>(cell, this->getPriority() - 1); }
     /// What the card shows just now.
     static Row* rowOf(const CardRow* card) { return static_cast<Row*>(card->getUserObject()); }
 

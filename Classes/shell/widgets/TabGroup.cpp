@@ -1,15 +1,19 @@
 #include "shell/widgets/TabGroup.h"
 
 ButtonLabelTTF* TabGroup::add(ui::Host host, const std::string& text, Point centre, MenuCallback onTap, float height) {
+    return add(host, text, ui::shapeOf(host.node, m_look.normal, centre, height), std::move(onTap));
+}
+
+ButtonLabelTTF* TabGroup::add(ui::Host host, const std::string& text, const Rect& bounds, MenuCallback onTap) {
     const auto addFace = [&](const char* image, Color color, MenuCallback callback) {
-        ButtonLabelTTF* face = ui::button(host, image, text, centre, height, std::move(callback));
+        ButtonLabelTTF* face = ui::button(host, image, text, bounds, std::move(callback));
         face->setLabelColor(color);
         face->getLabelTTF()->showShadow();
-        face->setZOrder(-1);
+        face->setZOrder(m_look.zOrder);
         return face;
     };
-    ButtonLabelTTF* selected = addFace("bg_button_5.png", m_selectedColor, nullptr);
-    ButtonLabelTTF* normal = addFace("bg_button_6.png", colors::kWhite, std::move(onTap));
+    ButtonLabelTTF* selected = addFace(m_look.selected, m_selectedColor, nullptr);
+    ButtonLabelTTF* normal = addFace(m_look.normal, colors::kWhite, std::move(onTap));
     selected->setVisible(false);
     m_faces.addItem({selected, normal});
     m_tabs.push_back(normal);

@@ -12,10 +12,22 @@ class TabGroup {
 public:
     static constexpr float kHeight = 0.1125f;
 
+    struct Look {
+        const char* selected;
+        const char* normal;
+        int zOrder = 0;
+    };
+    /// Tabs that lie behind the panel that they stick out of.
+    static constexpr Look kOnEdge{"bg_button_5.png", "bg_button_6.png", -1};
+    static constexpr Look kOnPanel{"bg_button_1.png", "bg_button_0.png", 0};
+
     TabGroup() = default;
     explicit TabGroup(Color selectedColor) : m_selectedColor(selectedColor) {}
+    explicit TabGroup(const Look& look) : m_look(look) {}
 
-    /// Adds one tab, unselected, and returns its button. It lies behind the panel that it sticks out of.
+    /// Adds one tab, unselected, and returns its button.
+    ButtonLabelTTF* add(ui::Host host, const std::string& text, const Rect& bounds, MenuCallback onTap);
+    /// The same in the image's own shape.
     ButtonLabelTTF* add(ui::Host host, const std::string& text, Point centre, MenuCallback onTap,
                         float height = kHeight);
     /// Stacks tabs along the right edge of a centred panel. They are listed, and numbered, from the top down.
@@ -33,6 +45,7 @@ public:
     int indexOf(const Object* sender) const;
 
 private:
+    Look m_look = kOnEdge;
     Color m_selectedColor = ui::kGold;
     YkRadioGroup m_faces;
     std::vector<ButtonLabelTTF*> m_tabs;

@@ -1,0 +1,93 @@
+#include "alliance/SocialUi.h"
+
+#include "data/GameData.h"
+#include "data/hero/Hero.h"
+#include "data/social/Alliance.h"
+#include "engine/render/TextureCache.h"
+#include "protocol/Reason.h"
+#include "shell/widgets/CircleNumSprite.h"
+#include "shell/widgets/ToastSprite.h"
+#include "yk/ui/YkLayer.h"
+
+namespace social {
+
+void toastRefusal(const YkProtocol* reply) {
+    toastFailure(reply, {{Reason::NotFound, "no_longer_in_alliance"}, {Reason::NoRight, "you_have_no_right"}});
+}
+
+CircleNumSprite* addBadge(const Node* tab) {
+    Node* parent = tab->getParent();
+    CircleNumSprite* badge = CircleNumSprite::create(0, ui::shapeOf(parent, "bg_red_circle.png", {}, 0.05f), parent);
+    const Rect box = tab->getBoundingBox();
+    const float inset = badge->getContentSize().width / 3;
+    badge->setPosition({box.right() - inset, box.top() - inset});
+    return badge;
+}
+
+bool checkCharacters(const std::string& text) {
+    const bool isPlain = !Utils::hasSpecialChar(text);
+    if (!isPlain) toast("input_contain_invalid_char");
+    return isPlain;
+}
+
+bool checkLength(const std::string& text, int maximum, const char* key) {
+    const bool fits = Utils::textlen(text) <= maximum;
+    if (!fits) ToastSprite::show(tr(key, maximum));
+    return fits;
+}
+
+std::string imageOrNone(const std::string& name) {
+    return TextureCache::shared().find(name) ? name : "";
+}
+
+void useEmblems(YkLayer* layer) {
+    layer->addUsedImageName("frame_alliance.png");
+    for (int id = 0; id <= GameData::getInstance()->getAlliancePortraitIdMax(); ++id)
+        layer->addUsedImageName(formatText(kEmblemFormat, id));
+}
+
+std::string emblemImage(int portraitId) {
+    return imageOrNone(formatText(kEmblemFormat, portraitId));
+}
+
+std::string nameLine(const Alliance& alliance) {
+    return formatText("%s %s(%d/%d)", alliance.getName(), tr("member"), alliance.getMemberCount(),
+                      alliance.getMemberMax());
+}
+
+int heroLevel(const Player* player) {
+    const Hero* hero = player ? player->getCurrentHero() : nullptr;
+    return hero ? hero->getLevel() : 0;
+}
+
+YkLabelTTF* addLevelPlate(Node* parent, Point centre, float height) {
+    const Rect plate = ui::shapeOf(parent, "bg_text_9.png", centre, height);
+    ui::image(parent, "bg_text_9.png", plate);
+    return ui::number(parent, 0, YkNumberToStringMode::Abbreviated, height / 2, plate);
+}
+
+void setFittedText(YkLabelTTF* label, const std::string& text, float left, float room) {
+    label->setString(text);
+    const float width = label->getContentSize().width;
+    label->setScale(width > room ? room / width : 1);
+    ui::setLeft(label, left);
+}
+
+float hangText(Node* parent, const std::string& text, float fontSize, float left, float top, Color color) {
+    YkLabelTTF* label = ui::label(parent, text, fontSize, ui::fromLeft(left, 0, 1 - left, 0),
+                                  {.color = color, .align = HAlign::Left, .vertical = VAlign::Top});
+    const float parentHeight = parent->getContentSize().height;
+    const float height = label->getContentSize().height / parentHeight;
+    label->setPositionY((top - height / 2) * parentHeight);
+    return top - height;
+}
+
+void growDownTo(Node* node, float bottom) {
+    if (bottom >= 0) return;
+    const Size size = node->getContentSize();
+    const float growth = -bottom * size.height;
+    node->setContentSize({size.width, size.height + growth});
+    Utils::offsetAllChildren(node, 0, growth);
+}
+
+} // namespace social

@@ -1,0 +1,61 @@
+#pragma once
+/// The layouts and small rules that the alliance, mail, chat and contact screens share.
+
+#include "shell/Forms.h"
+#include "shell/Requests.h"
+
+class Alliance;
+class CircleNumSprite;
+class Player;
+class YkLayer;
+
+namespace social {
+
+/// Sends the query of a tab. The tab comes back with the reply, and is selected only then.
+template <class Message, class... Arguments>
+void queryForTab(Object* tab, Arguments&&... arguments) {
+    const Ref<Message> query = makeRef<Message>(std::forward<Arguments>(arguments)...);
+    query->setUserObject(tab);
+    Yk::sharedYk()->sendProtocol(query);
+}
+
+/// Toasts why the server refused something that takes a rank, if it did.
+void toastRefusal(const YkProtocol* reply);
+
+/// A count, hidden at first, on the upper right corner of a sibling.
+CircleNumSprite* addBadge(const Node* tab);
+
+// What players type. Both tell the player what is wrong with a text that they refuse.
+
+bool checkCharacters(const std::string& text);
+/// The key's text takes the maximum.
+bool checkLength(const std::string& text, int maximum, const char* key);
+
+// Pictures and names
+
+/// The image if it is loaded, else "". For names made from a number that the server chose.
+std::string imageOrNone(const std::string& name);
+
+constexpr const char* kEmblemFormat = "face_alliance_%d.png";
+/// Declares every emblem and its frame.
+void useEmblems(YkLayer* layer);
+std::string emblemImage(int portraitId);
+
+/// "Silver Wolves Member(5/8)".
+std::string nameLine(const Alliance& alliance);
+/// 0 without a player or a hero.
+int heroLevel(const Player* player);
+
+/// A round plate with a number on it; returns the number's label.
+YkLabelTTF* addLevelPlate(Node* parent, Point centre, float height);
+/// Sets the text of a label that is as wide as its text, from `left` on and squeezed into `room`, both in points.
+void setFittedText(YkLabelTTF* label, const std::string& text, float left, float room);
+
+// Nodes that grow with their content
+
+/// A wrapping text from `left` to the parent's right edge that hangs down from `top`. Returns where it ends.
+float hangText(Node* parent, const std::string& text, float fontSize, float left, float top, Color color);
+/// Extends the node down to `bottom`, a fraction of its height, if that lies below it. The children keep to its top.
+void growDownTo(Node* node, float bottom);
+
+} // namespace social
