@@ -78,7 +78,6 @@ void AlliancePopupLayer::addPages(const Rect& area) {
 
     if (ShopGroup* group = allianceShop()) {
         m_shop = screens::createShopTable(group, false, rows, kRowsInView, getPriority(), this);
-        m_shop->createBorder("border_table_upper.png", "border_table_lower.png");
         m_shop->setUserObject(m_alliance);
         m_shop->setDataArray(group->getItemArray());
     }
