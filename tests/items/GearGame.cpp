@@ -6,11 +6,6 @@
 
 #include <gtest/gtest.h>
 
-void openFunction(Game& game, const std::string& name) {
-    game.scrollTo("tag_" + name + ".png");
-    game.tap("tag_" + name + ".png");
-}
-
 void openItem(Game& game, const char* category, int itemId) {
     const std::string picture = "bg_item_" + std::to_string(itemId) + ".png";
     if (game.popups().empty()) openFunction(game, "inventory");

@@ -1,11 +1,9 @@
 #pragma once
 /// What the tests of gear, the forge and the inventory do again and again.
 
-#include "support/Game.h"
 #include "support/Relogin.h"
+#include "support/FunctionBar.h"
 
-/// Taps a button of the function bar, scrolling to it first.
-void openFunction(Game& game, const std::string& name);
 /// Opens the inventory on a category's tab and touches the item.
 void openItem(Game& game, const char* category, int itemId);
 /// Gives the player a piece of gear, and returns its id.

@@ -1,9 +1,8 @@
 #include "worldmap/MapGame.h"
 
-#include "protocol/alliance/ProtocolAllianceQueryWar.h"
-#include "protocol/army/ProtocolArmyQueryRallyStatus.h"
 #include "shell/Requests.h"
 #include "shell/Screens.h"
+#include "support/FunctionBar.h"
 #include "worldmap/WorldMapBackgroundContainer.h"
 #include "worldmap/WorldMapMainLayer.h"
 #include "yk/util/Utils.h"
@@ -56,16 +55,10 @@ void launchAll(Game& game) {
 }
 
 void openAllyRally(Game& game) {
-    const auto alliance = makeRef<Alliance>();
-    sendRequest<ProtocolAllianceQueryWar>(alliance);
-    game.settle();
-    TroopArmy* rally = Utils::findFirst(alliance->getRallyArray(), std::mem_fn(&TroopArmy::getIsOffensive));
-    const auto status = makeRef<ProtocolArmyQueryRallyStatus>(rally);
-    Yk::sharedYk()->sendProtocol(status);
-    game.settle();
-    showPopup(screens::createArmySlots(rally, status->getArmyAmount(), status->getArmyCapacity(),
-                                       status->getArmySlotArray()));
-    game.settle();
+    openFunction(game, "alliance");
+    game.tap("war");
+    game.scrollTo("bg_rally_duration_none.png");
+    game.tap("bg_rally_duration_none.png");
 }
 
 void expectRefusals(Game& game, int request, const std::function<void()>& send, const std::vector<Refusal>& refusals) {
