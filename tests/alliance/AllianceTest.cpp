@@ -25,12 +25,11 @@ void expectRefusals(Game& game, const std::vector<Target>& taps, int request, co
 }
 
 TEST(Alliance, APlayerAppliesSearchesAndFoundsOne) {
-    Game game = Game::inCity(withoutAlliance());
+    Game game = Game::inCity({.prepare = [](StandIn& server) { server.setBuilding(0, 7); }});
     openFunction(game, "alliance");
     const Target joinIronPact = Target("join").near("apply_recruitment");
     expectRefusals(game, {joinIronPact}, 40303,
                    {{20019, "already_join_alliance"}, {20013, "alliance_not_meet_requirement"}});
-    game.server().replyToNext(40303, Wire().i32(0).i8(0));
     game.tap(joinIronPact);
     EXPECT_EQ(game.lastRequest(), Request(40303).i64(2));
     EXPECT_TRUE(game.shows("wait_for_accept"));
@@ -126,7 +125,7 @@ TEST(Alliance, AnExpelledPlayerLeavesTheScreenEvenWithNothingOnOffer) {
     EXPECT_TRUE(game.shows("tag_title_leader.png")) << "the page stays";
 
     game.tap("war");
-    game.server().replyToNext(40304, Wire().i32(0).i8(0).i32(0));
+    game.server().replyToNext(40304, Wire().i32({0, 0, 0}));
     game.tap("member");
     EXPECT_TRUE(game.shows("create_alliance"));
     EXPECT_FALSE(game.find<AlliancePopupLayer>());
@@ -140,7 +139,8 @@ TEST(Alliance, AShopAboveThePopupGetsItsOwnReplies) {
     game.settle();
     game.server().setStatus(kGold, 5000);
     game.server().failNext(40003, 20013);
-    game.tap(Target("buy").near("button_help.png"));
+    const std::vector<Node*> buttons = game.findAll("buy");
+    game.tap(*std::ranges::find_if(buttons.rbegin(), buttons.rend(), [&](Node* buy) { return game.canTap(buy); }));
     EXPECT_TRUE(game.canTap("cancel")) << "the offer of gold, where a lack of loyalty would be a toast";
 }
 

@@ -1,7 +1,6 @@
 #include "alliance/MailListPopupLayer.h"
 #include "alliance/SocialGame.h"
 #include "data/GameData.h"
-#include "yk/ui/YkTableView.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,6 @@
 
 #include "alliance/MailListPopupLayer.h"
 #include "yk/ui/YkEditBox.h"
-#include "yk/ui/YkTableView.h"
 
 YkTableView* firstTableIn(const Node* popup) {
     for (Node* child : popup->getChildren())

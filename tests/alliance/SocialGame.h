@@ -3,8 +3,7 @@
 
 #include "data/text/StringResCache.h"
 #include "support/FunctionBar.h"
-
-class YkTableView;
+#include "yk/ui/YkTableView.h"
 
 inline void tapAll(Game& game, const std::vector<Target>& targets) {
     for (const Target& target : targets) {
