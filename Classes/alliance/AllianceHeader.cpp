@@ -74,8 +74,9 @@ void AllianceHeader::addDescription() {
     ui::label(this, tr("aim"), 0.22f, ui::fromLeft(kDivide + kMargin, 0.75f, button, 0.4f), {.color = ui::kGold});
     m_changeButton = ui::whiteButton(this, "bg_button_7.png", tr("change"), {kDivide + kMargin + button / 2, 0.29f},
                                      0.42f, [this] { changeTouchCallback(); });
-    m_description = ui::label(this, "", 0.19f, ui::fromRight(1 - kMargin, 0.5f, 1 - kDivide - button - 3 * kMargin, 0.92f),
-                              {.color = ui::kCream, .align = HAlign::Left});
+    m_description =
+        ui::label(this, "", 0.19f, ui::fromRight(1 - kMargin, 0.5f, 1 - kDivide - button - 3 * kMargin, 0.92f),
+                  {.color = ui::kCream, .align = HAlign::Left});
 }
 
 void AllianceHeader::updateByData() {

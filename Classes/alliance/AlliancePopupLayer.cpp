@@ -262,7 +262,8 @@ bool AlliancePopupLayer::handleWarReply(YkProtocol* reply) {
         return true;
     }
     if (const auto* wonder = reply->as<ProtocolBuildingQueryWonder>(); wonder && wonder->succeeded()) {
-        if (wonder->getIsFromAlliance()) showNextPopupLayer(screens::createWonder(wonder->getWonder()), PopupMode::HandOver);
+        if (wonder->getIsFromAlliance())
+            showNextPopupLayer(screens::createWonder(wonder->getWonder()), PopupMode::HandOver);
     }
     return false;
 }

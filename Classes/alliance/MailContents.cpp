@@ -228,7 +228,8 @@ void MailReconResultSprite::addSection(const char* key, const std::vector<Ref<Tr
     for (size_t index = 0; index < units.size(); ++index) {
         const bool startsRow = index % 2 == 0;
         if (startsRow) y = nextRow(0.41f);
-        ReconUnitSprite::create(units[index], showsNames, {startsRow ? kLeftColumn : kRightColumn, y, 0.5f, 0.4f}, this);
+        ReconUnitSprite::create(units[index], showsNames, {startsRow ? kLeftColumn : kRightColumn, y, 0.5f, 0.4f},
+                                this);
     }
     skip(0.03f);
 }

@@ -93,7 +93,8 @@ void MailListPopupLayer::addButtons(float width) {
     const auto add = [&](const char* key, float offset, MenuCallback onTap) {
         ui::whiteButton(this, "bg_button_7.png", tr(key), {0.5f + offset * width, 0.142f}, 0.0931f, std::move(onTap));
     };
-    add("write_mail", -0.3f, [this] { showNextPopupLayer(MailWritePopupLayer::create(nullptr), PopupMode::StepAside); });
+    add("write_mail", -0.3f,
+        [this] { showNextPopupLayer(MailWritePopupLayer::create(nullptr), PopupMode::StepAside); });
     add("read_all", 0, [] { sendRequest<ProtocolHandleBatchMail>(s_mailboxType, MailOperation::ReadAll); });
     add("remove_all", 0.3f, [] { sendRequest<ProtocolHandleBatchMail>(s_mailboxType, MailOperation::DeleteAll); });
 }

@@ -106,7 +106,8 @@ bool MailWritePopupLayer::onMessageLayerResult(int button, int tag, const YkUser
 }
 
 bool MailWritePopupLayer::onReceiveNetResponse(YkProtocol* reply) {
-    if (const auto* query = reply->as<ProtocolQueryContact>(); query && query->getMode() == ContactQuery::ForRecipient) {
+    if (const auto* query = reply->as<ProtocolQueryContact>();
+        query && query->getMode() == ContactQuery::ForRecipient) {
         if (query->succeeded())
             showNextPopupLayer(ContactPopupLayer::create(true, query->getContactArray()), PopupMode::StepAside);
         return true;

@@ -41,11 +41,14 @@ bool AllianceSprite::init() {
 
     // Two lines share the room that the two buttons leave.
     const Rect detail = getDetailBounds();
-    const auto lineAt = [&](float y) { return ui::fromLeft(detail.x - detail.width / 2, y, 0.7f * detail.width, 0.24f); };
+    const auto lineAt = [&](float y) {
+        return ui::fromLeft(detail.x - detail.width / 2, y, 0.7f * detail.width, 0.24f);
+    };
     m_leader = ui::label(this, "", 0.17f, lineAt(0.43f), {.color = ui::kBrown, .align = HAlign::Left});
     m_recruitment = ui::label(this, "", 0.17f, lineAt(0.2f), {.color = ui::kMoss, .align = HAlign::Left});
 
-    addButton("mail", kTagMailButton, [this] { mailTouchCallback(); }, 1);
+    addButton(
+        "mail", kTagMailButton, [this] { mailTouchCallback(); }, 1);
     ui::button(this, "bg_button_2.png", tr("join"), getButtonBounds(0),
                [this] { sendRequest<ProtocolAllianceJoin>(m_alliance->getId()); });
     updateByData();

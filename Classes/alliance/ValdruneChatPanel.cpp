@@ -117,7 +117,8 @@ void ValdruneChatPanel::sendTouchCallback() {
 
 bool ValdruneChatPanel::onReceiveNetNotify(YkProtocol* push) {
     const auto* said = push->as<ProtocolNotifyChat>();
-    if (said && said->getChat() && said->getIsAllianceChat() == showsAlliance() && !isFromBlockedPlayer(said->getChat()))
+    if (said && said->getChat() && said->getIsAllianceChat() == showsAlliance()
+        && !isFromBlockedPlayer(said->getChat()))
         m_list->addChat(said->getChat());
     return false;
 }

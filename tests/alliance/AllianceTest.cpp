@@ -1,6 +1,6 @@
+#include "data/social/Alliance.h"
 #include "alliance/AlliancePopupLayer.h"
 #include "alliance/SocialGame.h"
-#include "data/social/Alliance.h"
 #include "shell/Requests.h"
 #include "shell/Screens.h"
 

@@ -92,8 +92,8 @@ TEST(Mail, EachOutcomeOfAFightHasItsSummaryAndARoutNothingElse) {
     std::vector<std::string> found;
     for (int place = 0; place < 5; ++place) {
         openMail(game, place);
-        for (const char* phrase : {"You defeated Mordred", "was beaten back", "nobody was left", "You beat back",
-                                   "your defence fell"}) {
+        for (const char* phrase :
+             {"You defeated Mordred", "was beaten back", "nobody was left", "You beat back", "your defence fell"}) {
             if (game.showsPart(phrase)) found.emplace_back(phrase);
         }
         EXPECT_NE(game.showsPart(tr("get") + "("), game.showsPart("nobody was left"));

@@ -25,8 +25,9 @@ Way reading(const char* box, int place, int drags = 0, std::vector<Target> taps 
 Way chatting(std::vector<Target> taps = {}) {
     return [=](Game& game) {
         openChat(game);
-        game.server().run("chat", "kingdom", "Wat", "Is anybody selling ore? I have more silver than I can carry, and "
-                                                    "my mine will not be finished before tomorrow.");
+        game.server().run("chat", "kingdom", "Wat",
+                          "Is anybody selling ore? I have more silver than I can carry, and "
+                          "my mine will not be finished before tomorrow.");
         game.server().run("chat", "kingdom", "Pip", "100%s <b>bold</b> &amp; مرحبا 🐺");
         game.settle();
         tapAll(game, taps);

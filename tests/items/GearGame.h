@@ -1,8 +1,8 @@
 #pragma once
 /// What the tests of gear, the forge and the inventory do again and again.
 
-#include "support/Relogin.h"
 #include "support/FunctionBar.h"
+#include "support/Relogin.h"
 
 /// Opens the inventory on a category's tab and touches the item.
 void openItem(Game& game, const char* category, int itemId);

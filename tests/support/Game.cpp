@@ -157,7 +157,8 @@ void Game::settle() {
 // Popups
 
 void Game::closePopup() {
-    for (const char* button : {"button_close.png", "button_fold.png", "cancel", "abandon", "back", "ok", "continue", "bg_empty.png"})
+    for (const char* button :
+         {"button_close.png", "button_fold.png", "cancel", "abandon", "back", "ok", "continue", "bg_empty.png"})
         if (canTap(button)) return tap(button);
     fail("no popup can be closed");
 }

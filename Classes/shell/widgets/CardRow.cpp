@@ -62,6 +62,7 @@ void CardRow::showButton(int tag, bool isShown) {
 }
 
 void CardRow::setNote(const std::string& text, int place) {
-    if (!m_note) m_note = ui::label(this, "", 0.17f, getButtonBounds(place), {.color = ui::kBrown, .align = HAlign::Right});
+    if (!m_note)
+        m_note = ui::label(this, "", 0.17f, getButtonBounds(place), {.color = ui::kBrown, .align = HAlign::Right});
     m_note->setString(text);
 }
