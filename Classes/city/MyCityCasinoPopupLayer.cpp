@@ -88,6 +88,15 @@ void MyCityCasinoPopupLayer::addTopLine(float width) {
     m_reward = RewardSprite::create(nullptr, true, ui::fromLeft(rewardX, kY, iconWidth, kHeight), getPriority(), this);
     m_rewardAmount = ui::label(this, "", 0.038f, ui::fromLeft(rewardX + 1.2f * iconWidth, kY, 0.15f * width, kHeight),
                                {.align = HAlign::Left, .edge = ui::Edge::Shadow});
+    showWinsAndReward();
+}
+
+void MyCityCasinoPopupLayer::showWinsAndReward() {
+    const Blackjack* game = currentGame();
+    Reward* reward = game->getCurrentReward();
+    m_wins->setNum(game->getWinCombo());
+    m_reward->setReward(reward);
+    m_rewardAmount->setString(reward ? reward->getDisplayAmountText() : "");
 }
 
 MyCityCasinoPopupLayer::Row MyCityCasinoPopupLayer::addRow(const char* key, float x, float y) {
@@ -128,11 +137,7 @@ const std::vector<Ref<Poker>>& MyCityCasinoPopupLayer::handOf(const Row& row) co
 }
 
 void MyCityCasinoPopupLayer::updateStart() {
-    const Blackjack* game = currentGame();
-    Reward* reward = game->getCurrentReward();
-    m_wins->setNum(game->getWinCombo());
-    m_reward->setReward(reward);
-    m_rewardAmount->setString(reward ? reward->getDisplayAmountText() : "");
+    showWinsAndReward();
     if (std::exchange(m_lastCard, nullptr)) setBlocking(false);
     for (Row* row : {&m_dealer, &m_player}) {
         row->total->setString("00");

@@ -41,6 +41,7 @@ private:
     void onEnterEnd() override;
 
     void addTopLine(float width);
+    void showWinsAndReward();
     Row addRow(const char* key, float x, float y);
     void addMoves(float width);
 

@@ -1,11 +1,13 @@
 // The casino's chips and its blackjack table.
 
 #include "city/CityGame.h"
+#include "city/MyCityCasinoPopupLayer.h"
 #include "city/MyCityCasinoResultPopupLayer.h"
 #include "data/items/ItemId.h"
 #include "data/player/Player.h"
 #include "data/text/StringResCache.h"
 #include "support/Relogin.h"
+#include "yk/ui/YkMainLayer.h"
 
 #include <gmock/gmock.h>
 
@@ -96,6 +98,31 @@ TEST(Casino, TheTableFollowsAnOddGameThatTheServerHolds) {
     game.closePopup();
     sitDown(game);
     EXPECT_TRUE(game.shows("99"));
+}
+
+TEST(Casino, AHandEndsThoughTheDealersCardIsNeverShown) {
+    Game game = Game::developed();
+    sitDown(game);
+    // A defeat, against a ten of spades and a card without a suit.
+    game.server().replyToNext(40053, Wire().i32({0, 3, 2}).i32({0, 10}).i32({-1, 0}));
+    game.tap("blackjack_stand");
+    EXPECT_EQ(cardsFaceUp(game), 3u);
+    EXPECT_TRUE(game.shows("tag_defeat.png"));
+    EXPECT_TRUE(game.canTap("continue"));
+}
+
+TEST(Casino, ATableThatClosesInMidDealLeavesTheCityUsable) {
+    Game game = Game::developed();
+    game.server().run("cards", 10, 2, 3, 4);
+    sitDown(game);
+    const Point hit = game.locate("blackjack_hit");
+    game.press(hit);
+    game.lift(hit);
+    game.stepUntil([] { return YkMainLayer::currentMainLayer()->getBlockingLayer(); });
+    game.find<MyCityCasinoPopupLayer>()->onBack();
+    game.settle();
+    EXPECT_TRUE(game.popups().empty());
+    EXPECT_TRUE(game.canTap("tag_mail.png"));
 }
 
 TEST(Casino, TheTableSurvivesASilentServerAndARelogin) {
