@@ -30,6 +30,7 @@ std::string (*s_payment)(const std::string&) = nullptr;
 std::vector<Fault> s_faults;
 std::vector<std::string> s_requests;
 bool s_keepRequests = false;
+bool s_inLockstep = false;
 
 std::string frame(int stamp, const Writer& payload) {
     return Writer().count(payload.bytes().size() + 4).i32(stamp).raw(payload.bytes()).bytes();
@@ -41,7 +42,8 @@ void drop(Connection& connection, const std::string& why) {
 }
 
 std::optional<Fault> takeFault(int requestId) {
-    const auto found = std::ranges::find(s_faults, requestId, &Fault::requestId);
+    const auto found = std::ranges::find_if(
+        s_faults, [&](const Fault& fault) { return fault.requestId == requestId || fault.requestId == kNone; });
     if (found == s_faults.end()) return std::nullopt;
     Fault fault = std::move(*found);
     s_faults.erase(found);
@@ -101,6 +103,11 @@ void receivePayments(Connection& connection) {
 
 void Connection::send(std::string_view bytes) {
     if (!open) return;
+    if (bytesUntilCut) {
+        bytes = bytes.substr(0, *bytesUntilCut);
+        *bytesUntilCut -= bytes.size();
+        open = *bytesUntilCut > 0;
+    }
     outbox += bytes;
     bytesWritten += std::ssize(bytes);
 }
@@ -133,8 +140,16 @@ void server::receive(Connection& connection, std::string_view bytes) {
     connection.bytesHandled += std::ssize(bytes);
     if (connection.service == Service::Payment)
         receivePayments(connection);
-    else
+    else if (!s_inLockstep)
         receiveFrames(connection);
+}
+
+void server::enterLockstep() {
+    s_inLockstep = true;
+}
+
+void server::handleRequests(Connection& connection) {
+    receiveFrames(connection);
 }
 
 void server::answer(Connection& connection, const std::string& request) {
@@ -166,6 +181,11 @@ void server::onPayment(std::string (*handler)(const std::string&)) {
 
 void server::addFault(Fault fault) {
     s_faults.push_back(std::move(fault));
+}
+
+void server::clearFaults() {
+    s_faults.clear();
+    for (Connection& connection : connections()) connection.bytesUntilCut.reset();
 }
 
 void server::keepRequests() {

@@ -23,6 +23,8 @@ struct Connection {
     PlayerId playerId = kNone;
     std::string queuedLogin; ///< The fields of a login that was told to wait.
     std::string withheld;    ///< A request that a test keeps from being answered.
+    /// How many more bytes get through before a test cuts the line.
+    std::optional<std::size_t> bytesUntilCut;
 
     std::string inbox;
     std::string pushes; ///< Frames that wait until the reply that caused them is out.
@@ -59,7 +61,7 @@ Connection* connectionOf(const Player& player);
 /// What a test wants to happen to the next request of an id.
 struct Fault {
     enum class Kind { Fail, Withhold, Close, Truncate, Reply } kind;
-    int requestId;
+    int requestId;       ///< kNone: whichever request comes next.
     int number = 0;      ///< The reason, or how many bytes to cut off.
     std::string bytes{}; ///< The reply, from its result word on.
 };
@@ -78,6 +80,10 @@ void sendStamp(Connection& connection);
 void onPayment(std::string (*handler)(const std::string& line));
 
 void addFault(Fault fault);
+void clearFaults();
+/// From now on, requests wait in their connection's inbox until `handleRequests`.
+void enterLockstep();
+void handleRequests(Connection& connection);
 void keepRequests();
 const std::vector<std::string>& requests();
 

@@ -20,13 +20,18 @@ void sayTime(Command& command) {
 }
 
 void sync(Command& command, int clientPort, Amount bytesSent) {
-    const Connection* found = nullptr;
-    for (const Connection& connection : server::connections())
+    Connection* found = nullptr;
+    for (Connection& connection : server::connections())
         if (connection.clientPort == clientPort) found = &connection;
     if (!found) return command.fail("no such connection");
     command.pending = found->open && found->bytesHandled < bytesSent;
+    if (!command.pending) server::handleRequests(*found);
     command.say(found->bytesWritten);
     command.say(found->open ? "open" : "closed");
+}
+
+void enterLockstep(Command&) {
+    server::enterLockstep();
 }
 
 void listConnections(Command& command) {
@@ -68,6 +73,16 @@ void closeConnection(Command& command) {
     if (Connection* connection = command.connection()) connection->open = false;
 }
 
+void cutAfter(Command& command, int bytes) {
+    if (Connection* connection = command.connection()) connection->bytesUntilCut = std::max(0, bytes);
+}
+
+void calmDown(Command&) {
+    server::clearFaults();
+    network::limitWrites(0);
+    network::refuseConnections(false);
+}
+
 void sendRaw(Command& command, Hex bytes) {
     if (Connection* connection = command.connection()) connection->send(bytes.bytes);
 }
@@ -100,6 +115,7 @@ void installSteering() {
     query("now", sayTime);
     query("seed NUMBER", reseed);
     query("sync CLIENT_PORT BYTES", sync);
+    query("lockstep", enterLockstep);
     query("connections", listConnections);
     query("requests [FIRST]", listRequests);
 
@@ -110,10 +126,12 @@ void installSteering() {
     query("reply ID HEX", replyToNext);
     query("release", release);
     query("close", closeConnection);
+    query("cut BYTES", cutAfter);
     query("raw HEX", sendRaw);
     query("stamp [STAMP]", sendStamp);
     query("split BYTES", splitWrites);
     query("refuse 0|1", refuse);
+    query("calm", calmDown);
 }
 
 } // namespace standin

@@ -70,12 +70,12 @@ public:
 protected:
     void runFrame(Duration time) override;
     std::string textOf(const std::string& name) const override;
+    void exchangeBytes();
+    bool isBusy() const;
 
 private:
     void hurryUntil(const std::function<bool()>& condition, const char* goal);
     Target startButton() const;
-    void exchangeBytes();
-    bool isBusy() const;
 
     std::unique_ptr<StandIn> m_ownServer;
     StandIn* m_server;
