@@ -247,7 +247,7 @@ void Monkey::rest() {
     int frames = 0;
     do {
         runFrame(310ms);
-        exchangeBytes();
+        deliverRequests();
     } while (++frames < mostFrames && (isBusy() || isHeldUp()) && !Director::shared().hasEnded());
 }
 

@@ -115,7 +115,7 @@ void Game::enterCity() {
 // Time
 
 void Game::runFrame(Duration time) {
-    exchangeBytes();
+    deliverRequests();
     const int64_t before = wallMillis();
     advanceVirtualClock(time);
     server().advance(std::chrono::milliseconds(wallMillis() - before));
@@ -136,6 +136,12 @@ void Game::exchangeBytes() {
         if (answer.open) traffic = {sent->localPort, bytesSent, answer.bytesWritten, commands};
     }
     if (std::exchange(m_traffic, traffic) != traffic) m_sinceTraffic = 0s;
+}
+
+/// The same, unless the client has sent nothing since the last exchange.
+void Game::deliverRequests() {
+    const auto sent = YkSocket::sharedSocket()->waitUntilSent();
+    if (!sent || sent->localPort != m_traffic[0] || std::cmp_not_equal(sent->bytesSent, m_traffic[1])) exchangeBytes();
 }
 
 bool Game::isBusy() const {

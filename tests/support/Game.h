@@ -71,6 +71,7 @@ protected:
     void runFrame(Duration time) override;
     std::string textOf(const std::string& name) const override;
     void exchangeBytes();
+    void deliverRequests();
     bool isBusy() const;
 
 private:
