@@ -64,6 +64,14 @@ std::vector<const Node*> controlsOf(const Node* listener, Aim::Kind kind) {
     return {listener->getChildren().begin(), listener->getChildren().end()};
 }
 
+/// The way out wears off slowly, so a screen is left the sooner the better it is known.
+float reluctance(const std::string& name, int timesChosen, bool isBackground) {
+    constexpr float kDull = 6;
+    const auto times = static_cast<float>(1 + timesChosen);
+    if (name.find("button_close.png") != name.npos) return 2 * std::sqrt(times);
+    return isBackground || name.find("button_help.png") != name.npos ? kDull * times : times;
+}
+
 } // namespace
 
 std::string nameOfScreen() {
@@ -86,19 +94,20 @@ std::optional<Aim::Spot> Aim::choose(Kind kind) {
             const Rect box = control->getWorldBoundingBox().intersection({Point(), director.getWindowSize()});
             if (box.isEmpty() || !control->isVisible()) continue;
             constexpr float kGrid = 40;
-            std::string name = strFormat("%s \"%s\" near %.0f,%.0f", screenName.c_str(),
-                                         (control == listener ? classOf(*control) : faceOf(*control)).c_str(),
-                                         kGrid * std::round(box.centre().x / kGrid),
-                                         kGrid * std::round(box.centre().y / kGrid));
+            std::string name =
+                strFormat("%s \"%s\" near %.0f,%.0f", screenName.c_str(),
+                          (control == listener ? classOf(*control) : faceOf(*control)).c_str(),
+                          kGrid * std::round(box.centre().x / kGrid), kGrid * std::round(box.centre().y / kGrid));
             const Point point{box.x + box.width * m_dice.fraction(), box.y + box.height * m_dice.fraction()};
-            const float lot = -std::log(m_dice.fraction()) * static_cast<float>(1 + m_timesChosen[name]);
+            const float lot = -std::log(m_dice.fraction()) * reluctance(name, m_timesChosen[name], control == screen);
             candidates.push_back({{point, std::move(name)}, listener, lot});
         }
     }
 
     std::ranges::stable_sort(candidates, {}, &Candidate::lot);
     for (const Candidate& candidate : candidates) {
-        if (std::ranges::count(director.getInput().receiversAt(candidate.spot.point), candidate.listener) == 0) continue;
+        if (std::ranges::count(director.getInput().receiversAt(candidate.spot.point), candidate.listener) == 0)
+            continue;
         ++m_timesChosen[candidate.spot.name];
         return candidate.spot;
     }

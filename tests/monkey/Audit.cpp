@@ -77,7 +77,8 @@ private:
         for (const Record* record : records) ours.insert(record->getId());
         while (const auto id = ask(strFormat("get %s/%zu/id", list, theirs.size()))) theirs.insert(*id);
         if (ours != theirs)
-            m_differences.push_back(strFormat("%s: %zu here, %zu there, or other ids", list, ours.size(), theirs.size()));
+            m_differences.push_back(
+                strFormat("%s: %zu here, %zu there, or other ids", list, ours.size(), theirs.size()));
     }
 
     /// What the stand-in has no entry for counts as 0.

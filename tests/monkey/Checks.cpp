@@ -11,7 +11,9 @@
 
 namespace {
 
-/// Several time-outs in a row, or a start-up that loads one file in each long frame.
+/// Then the faults stop, so that only the game is to blame if it does not go on.
+constexpr int64_t kLongestOutageMillis = 20'000;
+/// Enough for a start-up that loads one file in each long frame.
 constexpr int64_t kLongestHoldUpMillis = 240'000;
 
 int countNodes(const Node& node) {
@@ -21,8 +23,7 @@ int countNodes(const Node& node) {
 }
 
 bool isRoutine(const std::string& logLine) {
-    return logLine.starts_with("Send ") || logLine.starts_with("Receive ") || logLine.starts_with("time stamp")
-           || logLine.starts_with("socket thread");
+    return logLine.starts_with("Load ") || logLine.ends_with(" thread end");
 }
 
 bool tellsOfShortMessage(const std::string& logLine) {
@@ -50,14 +51,9 @@ void Monkey::checkLog() {
 
 void Monkey::checkProgress() {
     if (!isHeldUp() || Director::shared().hasEnded()) m_lastFreeMillis = wallMillis();
-    if (wallMillis() - m_lastFreeMillis < kLongestHoldUpMillis) return;
-    // The server's side may be to blame, so the game gets one more chance without its faults.
-    server().run("calm");
-    for (int64_t waited = 0; isHeldUp() && !Director::shared().hasEnded(); waited += 1000) {
-        if (waited > kLongestHoldUpMillis) fail("the screen stays blocked: " + nameOfScreen());
-        runFrame(1s);
-    }
-    m_lastFreeMillis = wallMillis();
+    const int64_t heldUpMillis = wallMillis() - m_lastFreeMillis;
+    if (heldUpMillis > kLongestOutageMillis) server().run("calm");
+    if (heldUpMillis > kLongestHoldUpMillis) fail("the screen stays blocked: " + nameOfScreen());
 }
 
 bool Monkey::recover() {
@@ -66,6 +62,7 @@ bool Monkey::recover() {
     server().run("calm");
     Director::shared().getInput().cancelAllTouches();
     if (!goHome()) return false;
+    if (m_network == Network::Calm) checkModel("after calm play");
     logInAgain();
     if (Director::shared().hasEnded()) return false;
     checkModel("after a new login");
@@ -79,8 +76,15 @@ bool Monkey::recover() {
 /// By the buttons that lead out, and where there is none, by trying what else there is.
 bool Monkey::goHome() {
     constexpr int kMostTaps = 300;
-    constexpr const char* kWaysOut[] = {"simulation_confirm", "button_close.png", "cancel", "continue", "ok",
-                                        "button_city.png",    "back",             "start",  "qq_login"};
+    constexpr const char* kWaysOut[] = {"simulation_confirm",
+                                        "button_close.png",
+                                        "cancel",
+                                        "continue",
+                                        "ok",
+                                        "button_city.png",
+                                        "back",
+                                        "start",
+                                        "qq_login"};
     for (int taps = 0; taps < kMostTaps; ++taps) {
         rest();
         checkLog();

@@ -19,8 +19,8 @@ struct Journal::Pages {
 };
 
 Journal::Journal()
-    : m_pages(static_cast<Pages*>(
-        mmap(nullptr, sizeof(Pages), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0))) {
+    : m_pages(
+        static_cast<Pages*>(mmap(nullptr, sizeof(Pages), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0))) {
     if (m_pages == MAP_FAILED) std::abort();
 }
 

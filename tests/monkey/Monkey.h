@@ -16,7 +16,8 @@ public:
 
     /// Until the journal has so many events, or the monkey has quit the app.
     void play(int eventCount);
-    /// Ends the faults, finds the way back to the city, and checks that the game is whole. False if the app ended first.
+    /// Ends the faults, finds the way back to the city, and checks that the game is whole. False if the app ended
+    /// first.
     bool recover();
 
 private:

@@ -31,7 +31,7 @@ void enterWorldMap(Game& game) {
     constexpr int kLevelForMap = 2;
     if (Player::getInstance()->getBuildingLevel(BuildingId::Stronghold) < kLevelForMap) {
         game.server().setBuilding(static_cast<int>(BuildingId::Stronghold), kLevelForMap);
-        game.settle();
+        game.advance(5s); // what has been unlocked is on show for a while
         game.closeAllPopups();
     }
     game.tap("button_map.png");
