@@ -28,6 +28,7 @@ void march(Game& game) {
     atCell({300, 295}, {"harvest"})(game);
     launchAll(game);
     game.tap("button_wait.png");
+    game.server().run("chat", "alliance", "Aldric", "Rally at dusk!");
     game.advance(2s);
 }
 
