@@ -4,6 +4,7 @@
 #include "alliance/SocialUi.h"
 #include "data/player/Player.h"
 #include "protocol/Blocks.h"
+#include "shell/Rows.h"
 #include "shell/widgets/HeroFaceSprite.h"
 #include "shell/widgets/VipMark.h"
 
@@ -23,7 +24,7 @@ bool ChatContainerItem::init() {
     HeroFaceSprite::create(m_chat->getPlayer()->getCurrentHero(), ui::fromLeft(0, 0.5f, face, 0.9f), getPriority(),
                            this);
     addSender(left);
-    social::growDownTo(this, social::hangText(this, m_chat->getText(), 0.252f, left, 0.462f, ui::kCream));
+    rows::growDownTo(this, social::hangText(this, m_chat->getText(), 0.252f, left, 0.462f, ui::kCream));
 
     const float rule = 2 / getContentSize().height;
     ui::image(this, "line_brown.png", {0.5f, rule / 2, 1, rule});
@@ -94,5 +95,5 @@ void ChatContainer::refresh() {
         item->setPositionY(top - height / 2);
         top -= height;
     }
-    social::growDownTo(this, top / view.height);
+    rows::growDownTo(this, top / view.height);
 }

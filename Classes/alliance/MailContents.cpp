@@ -3,6 +3,7 @@
 #include "alliance/SocialUi.h"
 #include "data/Arithmetic.h"
 #include "data/player/Reward.h"
+#include "shell/Rows.h"
 #include "shell/widgets/HeroFaceSprite.h"
 #include "shell/widgets/ReconUnitSprite.h"
 #include "shell/widgets/RewardLineSprite.h"
@@ -89,7 +90,7 @@ Content* MailContentSprite::layOut(const Record& record, const Rect& bounds, flo
     auto* content = makeTemporary<Content>(fontSize);
     Utils::setFrame(bounds, content, parent);
     content->write(record);
-    social::growDownTo(content, content->m_bottom);
+    rows::growDownTo(content, content->m_bottom);
     return content;
 }
 
@@ -123,7 +124,7 @@ void MailContentSprite::addRewards(const std::vector<Ref<Reward>>& rewards, floa
             y = nextRow(kHeight);
             skip(0.11f);
         }
-        RewardSprite::create(reward, false, ui::fromLeft(left, y, width, kHeight), getPriority(), this);
+        RewardSprite::create(reward, true, ui::fromLeft(left, y, width, kHeight), getPriority(), this);
         addText(reward->getDisplayAmountText(), ui::fromLeft(left, y - 0.26f, width, kLineHeight), HAlign::Center);
         left += width + gap;
     }

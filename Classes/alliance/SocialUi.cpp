@@ -82,12 +82,4 @@ float hangText(Node* parent, const std::string& text, float fontSize, float left
     return top - height;
 }
 
-void growDownTo(Node* node, float bottom) {
-    if (bottom >= 0) return;
-    const Size size = node->getContentSize();
-    const float growth = -bottom * size.height;
-    node->setContentSize({size.width, size.height + growth});
-    Utils::offsetAllChildren(node, 0, growth);
-}
-
 } // namespace social

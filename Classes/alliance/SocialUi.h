@@ -51,11 +51,7 @@ YkLabelTTF* addLevelPlate(Node* parent, Point centre, float height);
 /// Sets the text of a label that is as wide as its text, from `left` on and squeezed into `room`, both in points.
 void setFittedText(YkLabelTTF* label, const std::string& text, float left, float room);
 
-// Nodes that grow with their content
-
 /// A wrapping text from `left` to the parent's right edge that hangs down from `top`. Returns where it ends.
 float hangText(Node* parent, const std::string& text, float fontSize, float left, float top, Color color);
-/// Extends the node down to `bottom`, a fraction of its height, if that lies below it. The children keep to its top.
-void growDownTo(Node* node, float bottom);
 
 } // namespace social
