@@ -229,7 +229,7 @@ void AlliancePopupLayer::onGiftClaimed(const ProtocolAllianceClaimGift& claim) {
 
 /// A shop that is open above this popup sends the same request, and is asked about the reply only later.
 bool AlliancePopupLayer::isOwnPurchase(const ProtocolPurchase& purchase) const {
-    return m_shop && m_shop->isVisible() && Utils::getById(allianceShop()->getItemArray(), purchase.getItemId());
+    return m_shop && purchase.getUserObject() == m_shop;
 }
 
 void AlliancePopupLayer::onPurchased(const ProtocolPurchase& purchase) {

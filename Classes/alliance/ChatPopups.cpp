@@ -4,14 +4,14 @@
 #include "protocol/alliance/ProtocolAllianceInvite.h"
 #include "protocol/chat/ProtocolSelectChatChannel.h"
 #include "shell/Requests.h"
-#include "shell/Skins.h"
+#include "shell/Rows.h"
 
 namespace {
 
 class SelectLanguageTableView final : public YkTableViewOf<ChatChannel> {
     void updateCellSelf(TableViewCell* cell, ChatChannel* channel) override {
         cell->removeAllChildren();
-        ui::panel(cell, ui::kRowSkin, {0.5f, 0.5f, 1, 0.9f});
+        rows::addPaper(cell);
         ui::label(cell, channel->getText(), 0.33f, {0.5f, 0.5f, 0.9f, 0.9f}, {.color = ui::kBrown});
     }
 

@@ -10,7 +10,6 @@ class ValdrunePopupLayer;
 namespace city {
 
 using ui::kParchmentSkin;
-using ui::kRowSkin;
 
 /// Where a building's panel lies: the picture in its own shape.
 Rect panelBounds(const Node* popup, const std::string& image);

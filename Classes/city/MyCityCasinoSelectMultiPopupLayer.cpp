@@ -11,6 +11,7 @@
 #include "protocol/casino/ProtocolBlackjackStart.h"
 #include "protocol/casino/ProtocolClaimOnlineReward.h"
 #include "shell/Requests.h"
+#include "shell/Rows.h"
 #include "shell/ValdruneMainLayer.h"
 #include "shell/popups/RewardPopupLayer.h"
 #include "shell/widgets/FramedIcon.h"
@@ -29,7 +30,7 @@ public:
 
     bool init() override {
         ui::imageButton(this, "bg_empty.png", ui::kFull, m_onTap);
-        ui::panel(this, city::kRowSkin);
+        rows::addPaper(this);
         ui::icon(this, "bg_tex_0.png", {0.15f, 0.62f}, 0.2f);
         ui::icon(this, "bg_tex_0.png", {0.85f, 0.62f}, 0.2f)->setFlipX(true);
         FramedIcon::create(m_picture, {0.5f, 0.62f}, 0.5f, this);

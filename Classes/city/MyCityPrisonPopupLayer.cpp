@@ -10,9 +10,11 @@
 #include "protocol/prisoners/ProtocolPrisonerExecute.h"
 #include "protocol/prisoners/ProtocolPrisonerRelease.h"
 #include "shell/Requests.h"
+#include "shell/Rows.h"
 #include "shell/Screens.h"
 #include "shell/popups/ChangeContentPopupLayer.h"
 #include "shell/popups/RewardPopupLayer.h"
+#include "shell/widgets/CardRow.h"
 #include "shell/widgets/HeroFaceSprite.h"
 #include "shell/widgets/PlayerSprite.h"
 #include "shell/widgets/VipMark.h"
@@ -24,7 +26,7 @@ constexpr const char* kPanel = "bg_popup_25.png";
 class PrisonerRow final : public YkNode {
 public:
     bool init() override {
-        ui::panel(this, city::kRowSkin, {0.5f, 0.5f, 1, 0.96f});
+        rows::addPaper(this);
         m_faceBounds = ui::fromLeft(0.03f, 0.5f, ui::widthOf(this, "frame_face.png", 0.76f), 0.76f);
         const float badgeWidth = ui::widthOf(this, "bg_text_9.png", 0.4f);
         const float badgeX = 0.05f + m_faceBounds.width + badgeWidth / 2;
@@ -40,14 +42,14 @@ public:
         return true;
     }
 
-    void show(const Player& prisoner) {
-        Hero* hero = prisoner.getCurrentHero();
+    void show(const Player* prisoner) {
+        Hero* hero = prisoner->getCurrentHero();
         if (m_face) m_face->removeFromParent();
         m_face = HeroFaceSprite::create(hero, m_faceBounds, getPriority(), this);
         m_level->setNum(hero ? hero->getLevel() : 0);
-        m_name->setString(prisoner.getNickName());
+        m_name->setString(prisoner->getNickName());
         ui::setLeft(m_name, m_textLeft * getContentSize().width);
-        m_vip->show(prisoner, *m_name);
+        m_vip->show(*prisoner, *m_name);
         const int64_t remaining = hero ? hero->getExecuteTimeRemain() : 0;
         m_execution->setString(remaining > 0 ? ui::captioned("execute_time_remain", clockText(remaining))
                                              : tr("wait_for_execute"));
@@ -63,15 +65,7 @@ private:
     YkLabelTTF* m_execution = nullptr;
 };
 
-class PrisonerTableView final : public YkTableViewOf<Player> {
-    static constexpr int kRowTag = 4601000;
-
-    void initCell(TableViewCell* cell, YkCellItems& /*items*/) override {
-        ui::addPassive<PrisonerRow>(cell, ui::kFull)->setTag(kRowTag);
-    }
-    void updateCellSelf(TableViewCell* cell, Player* prisoner) override {
-        static_cast<PrisonerRow*>(cell->getChildByTag(kRowTag))->show(*prisoner);
-    }
+class PrisonerTableView final : public RowTable<Player, PrisonerRow> {
     void touchChildCallback(Node* /*node*/, Player* prisoner) override {
         showPopup(PrisonerOptionPopupLayer::create(prisoner));
     }

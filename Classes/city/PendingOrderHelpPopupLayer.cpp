@@ -1,12 +1,13 @@
 #include "city/PendingOrderHelpPopupLayer.h"
 
 #include "city/CityUi.h"
-#include "city/RowTable.h"
 #include "data/hero/Hero.h"
 #include "protocol/building/ProtocolPendingOrderHelp.h"
 #include "protocol/building/ProtocolPendingOrderQueryHelp.h"
 #include "shell/Requests.h"
+#include "shell/Rows.h"
 #include "shell/popups/RewardPopupLayer.h"
+#include "shell/widgets/CardRow.h"
 #include "shell/widgets/HeroFaceSprite.h"
 #include "shell/widgets/SceneHud.h"
 #include "shell/widgets/VipMark.h"
@@ -19,7 +20,7 @@ enum Tab { kSelfTab, kAlliesTab };
 class HelpRequestRow final : public YkNode {
 public:
     bool init() override {
-        ui::panel(this, city::kRowSkin, {0.5f, 0.5f, 1, 0.96f});
+        rows::addPaper(this);
         m_faceBounds = ui::fromLeft(0.03f, 0.5f, ui::widthOf(this, "frame_face.png", 0.76f), 0.76f);
         const float left = 0.04f + m_faceBounds.width;
         const float buttonWidth = city::buttonWidth(this, 0.44f);

@@ -2,9 +2,9 @@
 
 #include "city/CityUi.h"
 #include "city/OrderRow.h"
-#include "city/RowTable.h"
 #include "protocol/pushes/ProtocolNotifyOrderChange.h"
 #include "shell/Requests.h"
+#include "shell/widgets/CardRow.h"
 #include "shell/widgets/SceneHud.h"
 
 namespace {

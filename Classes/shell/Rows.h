@@ -1,5 +1,5 @@
 #pragma once
-/// What the rows of lists are made of. `widgets/CardRow.h` has the usual row ready-made, and a table for it.
+/// What the rows of lists are made of. `widgets/CardRow.h` has the usual row ready-made, and the tables for rows.
 
 #include "shell/Panels.h"
 
@@ -17,7 +17,7 @@ constexpr const char* kPlainPaper = "bg_table_item_0.png";
 constexpr const char* kBrightPaper = "bg_table_item_8.png";
 
 /// The paper behind a row.
-Node* addPaper(Node* cell, const char* image);
+Node* addPaper(Node* cell, const char* image = kPlainPaper);
 /// An empty frame at the left of a row.
 FramedIcon* addPicture(Node* cell, float height);
 /// Where the texts of a row begin, after such a picture.

@@ -38,7 +38,7 @@ private:
     static constexpr float kPictureHeight = 0.9f;
 
     void initCell(TableViewCell* cell, YkCellItems&) override {
-        rows::addPaper(cell, rows::kPlainPaper)->setTag(kTagPlainPaper);
+        rows::addPaper(cell)->setTag(kTagPlainPaper);
         rows::addPaper(cell, rows::kBrightPaper)->setTag(kTagBrightPaper);
         rows::addPicture(cell, kPictureHeight)->setTag(kTagPicture);
 

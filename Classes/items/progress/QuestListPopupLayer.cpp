@@ -30,7 +30,7 @@ class QuestTableView final : public YkTableViewOf<QuestData> {
     static constexpr float kPictureHeight = 0.9f;
 
     void initCell(TableViewCell* cell, YkCellItems&) override {
-        rows::addPaper(cell, rows::kPlainPaper)->setTag(kTagOpenPaper);
+        rows::addPaper(cell)->setTag(kTagOpenPaper);
         rows::addPaper(cell, rows::kBrightPaper)->setTag(kTagCompletePaper);
         rows::addPicture(cell, kPictureHeight)->setTag(kTagPicture);
 

@@ -1,6 +1,6 @@
 #include "shell/widgets/CardRow.h"
 
-#include "shell/Skins.h"
+#include "shell/Rows.h"
 #include "shell/widgets/FramedIcon.h"
 
 namespace {
@@ -14,7 +14,7 @@ constexpr float kLowerLine = 0.32f;
 } // namespace
 
 bool CardRow::init() {
-    ui::panel(this, ui::kRowSkin, {0.5f, 0.5f, 1, 0.95f});
+    rows::addPaper(this);
     const float pictureWidth = ui::widthOf(this, FramedIcon::kPlainFrame, 0.855f);
     m_picture = FramedIcon::create("", ui::fromLeft(kMargin, 0.5f, pictureWidth, 0.855f), this);
     m_textLeft = kMargin + pictureWidth + kGap;

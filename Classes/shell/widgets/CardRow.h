@@ -39,13 +39,6 @@ private:
     YkLabelTTF* m_note = nullptr;
 };
 
-/// The card that fills a cell, made when it is first asked for.
-template <class Card = CardRow>
-Card* cardIn(TableViewCell* cell, int touchPriority) {
-    if (cell->getChildren().empty()) return ui::add<Card>({cell, touchPriority}, ui::kFull);
-    return static_cast<Card*>(cell->getChildren().front().get());
-}
-
 /// A list with a card for each row.
 template <class Row, class Card = CardRow>
 class CardTableView : public YkTableViewOf<Row> {
@@ -54,9 +47,13 @@ protected:
     virtual void initCard(Card* /*card*/) {}
     virtual void fillCard(Card* card, Row* row) = 0;
 
-    Card* cardOf(TableViewCell* cell) const { return cardIn<Card>(cell, this->getPriority() - 1); }
+    /// The card that fills a cell, made when it is first asked for. Its buttons take their taps before the row does.
+    Card* cardOf(TableViewCell* cell) const {
+        if (cell->getChildren().empty()) return ui::add<Card>({cell, this->getPriority() - 1}, ui::kFull);
+        return static_cast<Card*>(cell->getChildren().front().get());
+    }
     /// What the card shows just now.
-    static Row* rowOf(const CardRow* card) { return static_cast<Row*>(card->getUserObject()); }
+    static Row* rowOf(const Node* card) { return static_cast<Row*>(card->getUserObject()); }
 
 private:
     void initCell(TableViewCell* cell, YkCellItems& /*items*/) final { initCard(cardOf(cell)); }
@@ -64,4 +61,10 @@ private:
         cardOf(cell)->setUserObject(row);
         fillCard(cardOf(cell), row);
     }
+};
+
+/// The same for a card that fills itself, in its `show(Row*)`.
+template <class Row, class Card>
+class RowTable : public CardTableView<Row, Card> {
+    void fillCard(Card* card, Row* row) final { card->show(row); }
 };
