@@ -1,9 +1,9 @@
 #pragma once
 /// The pages of the alliance popup, apart from the shop's. They send the requests; the popup handles the replies.
 
-#include "alliance/PersonCard.h"
 #include "data/social/Alliance.h"
 #include "data/worldmap/TroopArmy.h"
+#include "shell/widgets/PersonCard.h"
 
 class ProgressBar;
 

@@ -30,10 +30,6 @@ namespace {
 constexpr float kRowsInView = 20.0f / 7;
 constexpr int kGiftQualityMax = 5;
 
-ShopGroup* allianceShop() {
-    return Shop::getInstance()->getShopGroup(ShopGroupType::AllianceTab);
-}
-
 } // namespace
 
 AlliancePopupLayer* AlliancePopupLayer::create(Alliance* alliance) {
@@ -76,10 +72,8 @@ void AlliancePopupLayer::addPages(const Rect& area) {
     m_applications = ui::table<AllianceApplicationPage>(this, rows, {.rowsInView = kRowsInView}, m_alliance);
     m_gifts = AllianceGiftPage::create(m_alliance, area, getPriority(), this);
 
-    if (ShopGroup* group = allianceShop()) {
-        m_shop = screens::createShopTable(group, false, rows, kRowsInView, getPriority(), this);
-        m_shop->setUserObject(m_alliance);
-        m_shop->setDataArray(group->getItemArray());
+    if (ShopGroup* group = Shop::getInstance()->getShopGroup(ShopGroupType::AllianceTab)) {
+        m_shop = screens::createAllianceShopTable(group, m_alliance, rows, kRowsInView, getPriority(), this);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "protocol/Blocks.h"
 #include "shell/Rows.h"
 #include "shell/widgets/HeroFaceSprite.h"
+#include "shell/widgets/PersonCard.h"
 #include "shell/widgets/VipMark.h"
 
 bool isFromBlockedPlayer(const Chat* chat) {
@@ -42,9 +43,9 @@ void ChatContainerItem::addSender(float left) {
     const float width = getContentSize().width;
 
     ui::image(this, "bg_text_10.png", ui::fromLeft(left + plate / 2, kY, 0.65f, 0.34f));
-    social::addLevelPlate(this, {left + plate / 2, kY}, kPlateHeight)->setNum(social::heroLevel(sender));
+    rows::addLevelPlate(this, {left + plate / 2, kY}, kPlateHeight)->setNum(heroLevelOf(sender));
     YkLabelTTF* name = ui::label(this, "", 0.24f, {0, kY, 0, 0.34f}, {.color = ui::kSand});
-    social::setFittedText(name, sender->getFullNickname(), (left + plate + 0.01f) * width, 0.6f * width);
+    rows::setFittedText(name, sender->getFullNickname(), (left + plate + 0.01f) * width, 0.6f * width);
     VipMark::create(0.26f, this)->show(*sender, *name);
 }
 

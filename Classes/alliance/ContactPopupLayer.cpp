@@ -1,12 +1,12 @@
 #include "alliance/ContactPopupLayer.h"
 
-#include "alliance/PersonCard.h"
 #include "alliance/PlayerOptionPopupLayer.h"
 #include "alliance/SocialUi.h"
 #include "protocol/contacts/ProtocolAddContact.h"
 #include "protocol/contacts/ProtocolDeleteContact.h"
 #include "protocol/contacts/ProtocolQueryContact.h"
 #include "shell/Screens.h"
+#include "shell/widgets/PersonCard.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include "alliance/MailDetailPopupLayer.h"
 #include "alliance/MailWritePopupLayer.h"
-#include "alliance/PersonCard.h"
 #include "alliance/SocialUi.h"
 #include "data/GameData.h"
 #include "protocol/mail/ProtocolHandleBatchMail.h"
@@ -10,6 +9,7 @@
 #include "protocol/mail/ProtocolQueryMailList.h"
 #include "protocol/mail/ProtocolRemoveMail.h"
 #include "shell/widgets/CircleNumSprite.h"
+#include "shell/widgets/PersonCard.h"
 #include "yk/ui/YkConnectingLayer.h"
 #include "yk/ui/YkMainLayer.h"
 

@@ -8,6 +8,7 @@
 #include "protocol/alliance/ProtocolAllianceCreate.h"
 #include "protocol/alliance/ProtocolAllianceJoin.h"
 #include "protocol/alliance/ProtocolAllianceSearch.h"
+#include "shell/Rows.h"
 #include "shell/Screens.h"
 #include "shell/widgets/CostSprite.h"
 #include "shell/widgets/FramedIcon.h"
@@ -37,7 +38,7 @@ bool AllianceSprite::init() {
     CardRow::init();
     getPicture()->setFrameImage("frame_alliance.png");
     const Rect emblem = getPicture()->getBoundingBox();
-    m_level = social::addLevelPlate(this, {emblem.right() / getContentSize().width - 0.015f, 0.22f}, 0.32f);
+    m_level = rows::addLevelPlate(this, {emblem.right() / getContentSize().width - 0.015f, 0.22f}, 0.32f);
 
     // Two lines share the room that the two buttons leave.
     const Rect detail = getDetailBounds();

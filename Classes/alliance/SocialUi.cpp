@@ -1,7 +1,6 @@
 #include "alliance/SocialUi.h"
 
 #include "data/GameData.h"
-#include "data/hero/Hero.h"
 #include "data/social/Alliance.h"
 #include "engine/render/TextureCache.h"
 #include "protocol/Reason.h"
@@ -53,24 +52,6 @@ std::string emblemImage(int portraitId) {
 std::string nameLine(const Alliance& alliance) {
     return formatText("%s %s(%d/%d)", alliance.getName(), tr("member"), alliance.getMemberCount(),
                       alliance.getMemberMax());
-}
-
-int heroLevel(const Player* player) {
-    const Hero* hero = player ? player->getCurrentHero() : nullptr;
-    return hero ? hero->getLevel() : 0;
-}
-
-YkLabelTTF* addLevelPlate(Node* parent, Point centre, float height) {
-    const Rect plate = ui::shapeOf(parent, "bg_text_9.png", centre, height);
-    ui::image(parent, "bg_text_9.png", plate);
-    return ui::number(parent, 0, YkNumberToStringMode::Abbreviated, height / 2, plate);
-}
-
-void setFittedText(YkLabelTTF* label, const std::string& text, float left, float room) {
-    label->setString(text);
-    const float width = label->getContentSize().width;
-    label->setScale(width > room ? room / width : 1);
-    ui::setLeft(label, left);
 }
 
 float hangText(Node* parent, const std::string& text, float fontSize, float left, float top, Color color) {

@@ -6,7 +6,6 @@
 
 class Alliance;
 class CircleNumSprite;
-class Player;
 class YkLayer;
 
 namespace social {
@@ -43,13 +42,6 @@ std::string emblemImage(int portraitId);
 
 /// "Silver Wolves Member(5/8)".
 std::string nameLine(const Alliance& alliance);
-/// 0 without a player or a hero.
-int heroLevel(const Player* player);
-
-/// A round plate with a number on it; returns the number's label.
-YkLabelTTF* addLevelPlate(Node* parent, Point centre, float height);
-/// Sets the text of a label that is as wide as its text, from `left` on and squeezed into `room`, both in points.
-void setFittedText(YkLabelTTF* label, const std::string& text, float left, float room);
 
 /// A wrapping text from `left` to the parent's right edge that hangs down from `top`. Returns where it ends.
 float hangText(Node* parent, const std::string& text, float fontSize, float left, float top, Color color);

@@ -10,62 +10,26 @@
 #include "protocol/prisoners/ProtocolPrisonerExecute.h"
 #include "protocol/prisoners/ProtocolPrisonerRelease.h"
 #include "shell/Requests.h"
-#include "shell/Rows.h"
 #include "shell/Screens.h"
 #include "shell/popups/ChangeContentPopupLayer.h"
 #include "shell/popups/RewardPopupLayer.h"
-#include "shell/widgets/CardRow.h"
-#include "shell/widgets/HeroFaceSprite.h"
+#include "shell/widgets/PersonCard.h"
 #include "shell/widgets/PlayerSprite.h"
-#include "shell/widgets/VipMark.h"
 
 namespace {
 
 constexpr const char* kPanel = "bg_popup_25.png";
 
-class PrisonerRow final : public YkNode {
-public:
-    bool init() override {
-        rows::addPaper(this);
-        m_faceBounds = ui::fromLeft(0.03f, 0.5f, ui::widthOf(this, "frame_face.png", 0.76f), 0.76f);
-        const float badgeWidth = ui::widthOf(this, "bg_text_9.png", 0.4f);
-        const float badgeX = 0.05f + m_faceBounds.width + badgeWidth / 2;
-        m_textLeft = badgeX + badgeWidth / 2 + 0.015f;
-
-        ui::image(this, "bg_text_1.png", ui::fromLeft(badgeX, 0.68f, 0.95f - badgeX, 0.32f));
-        ui::icon(this, "bg_text_9.png", {badgeX, 0.68f}, 0.4f);
-        m_level = ui::number(this, 0, YkNumberToStringMode::Abbreviated, 0.2f, {badgeX, 0.68f, 0, 0.4f});
-        m_name = ui::label(this, "", 0.2f, {m_textLeft, 0.68f, 0, 0.32f}, {.edge = ui::Edge::Shadow});
-        m_vip = VipMark::create(0.256f, this);
-        m_execution = ui::label(this, "", 0.2f, ui::fromLeft(m_textLeft, 0.28f, 0.95f - m_textLeft, 0.32f),
-                                {.color = ui::kMoss, .align = HAlign::Left});
-        return true;
-    }
-
-    void show(const Player* prisoner) {
-        Hero* hero = prisoner->getCurrentHero();
-        if (m_face) m_face->removeFromParent();
-        m_face = HeroFaceSprite::create(hero, m_faceBounds, getPriority(), this);
-        m_level->setNum(hero ? hero->getLevel() : 0);
-        m_name->setString(prisoner->getNickName());
-        ui::setLeft(m_name, m_textLeft * getContentSize().width);
-        m_vip->show(*prisoner, *m_name);
+class PrisonerTableView final : public CardTableView<Player, PersonCard> {
+    void fillCard(PersonCard* card, Player* prisoner) override {
+        const Hero* hero = prisoner->getCurrentHero();
         const int64_t remaining = hero ? hero->getExecuteTimeRemain() : 0;
-        m_execution->setString(remaining > 0 ? ui::captioned("execute_time_remain", clockText(remaining))
-                                             : tr("wait_for_execute"));
+        card->setPortrait(*prisoner);
+        card->setPerson(prisoner->getNickName(), prisoner);
+        card->setDetail(remaining > 0 ? ui::captioned("execute_time_remain", clockText(remaining))
+                                      : tr("wait_for_execute"));
     }
 
-private:
-    Rect m_faceBounds;
-    float m_textLeft = 0;
-    Node* m_face = nullptr;
-    YkLabelTTF* m_level = nullptr;
-    YkLabelTTF* m_name = nullptr;
-    VipMark* m_vip = nullptr;
-    YkLabelTTF* m_execution = nullptr;
-};
-
-class PrisonerTableView final : public RowTable<Player, PrisonerRow> {
     void touchChildCallback(Node* /*node*/, Player* prisoner) override {
         showPopup(PrisonerOptionPopupLayer::create(prisoner));
     }

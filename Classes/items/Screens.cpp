@@ -69,9 +69,12 @@ YkNode* createShopList(ShopGroup* group, bool isUseMode, const Rect& bounds, int
     return PurchaseItemListLayer::create(group, isUseMode, bounds, priority, parent);
 }
 
-YkTableView* createShopTable(ShopGroup* group, bool isUseMode, const Rect& bounds, float rowsInView, int priority,
-                             Node* parent) {
-    return PurchaseItemTableView::create(group, isUseMode, bounds, rowsInView, priority, parent);
+YkTableView* createAllianceShopTable(ShopGroup* group, Alliance* alliance, const Rect& bounds, float rowsInView,
+                                     int priority, Node* parent) {
+    auto* table = PurchaseItemTableView::create(group, false, bounds, rowsInView, priority, parent);
+    table->setUserObject(alliance);
+    table->setShopGroup(group);
+    return table;
 }
 
 ValdrunePopupLayer* createQuestList(const std::vector<Ref<QuestData>>& quests) {

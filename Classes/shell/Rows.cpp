@@ -24,6 +24,19 @@ float textLeft(const Node* cell, float pictureHeight) {
     return ui::widthOf(cell, FramedIcon::kPlainFrame, pictureHeight) + 2 * kMargin;
 }
 
+YkLabelTTF* addLevelPlate(Node* parent, Point centre, float height) {
+    const Rect plate = ui::shapeOf(parent, "bg_text_9.png", centre, height);
+    ui::image(parent, "bg_text_9.png", plate);
+    return ui::number(parent, 0, YkNumberToStringMode::Abbreviated, height / 2, plate);
+}
+
+void setFittedText(YkLabelTTF* label, const std::string& text, float left, float room) {
+    label->setString(text);
+    const float width = label->getContentSize().width;
+    label->setScale(width > room ? room / width : 1);
+    ui::setLeft(label, left);
+}
+
 ButtonLabelTTF* addButton(YkTableView* table, Node* cell, const std::string& text, float y, float height,
                           MenuCallback onTap) {
     const Rect bounds = ui::fromRight(0.975f, y, ui::widthOf(cell, "bg_button_2.png", height), height);

@@ -23,6 +23,11 @@ FramedIcon* addPicture(Node* cell, float height);
 /// Where the texts of a row begin, after such a picture.
 float textLeft(const Node* cell, float pictureHeight);
 
+/// A round plate with a number on it; returns the number's label.
+YkLabelTTF* addLevelPlate(Node* parent, Point centre, float height);
+/// Sets the text of a label that is as wide as its text, from `left` on and squeezed into `room`, both in points.
+void setFittedText(YkLabelTTF* label, const std::string& text, float left, float room);
+
 /// A button at the right of a row. It takes its taps before the row does.
 ButtonLabelTTF* addButton(YkTableView* table, Node* cell, const std::string& text, float y, float height,
                           MenuCallback onTap);

@@ -178,9 +178,9 @@ ValdrunePopupLayer* createSelectPortrait(int costCode, int64_t cost, const std::
 ValdrunePopupLayer* createShop(const std::vector<Ref<ShopGroup>>& groups, ShopMode mode);
 /// The shop's header and list without the popup.
 YkNode* createShopList(ShopGroup* group, bool isUseMode, const Rect& bounds, int priority, Node* parent);
-/// The shop's rows alone. The alliance's shop sets its `Alliance` as the table's user object, then the rows.
-YkTableView* createShopTable(ShopGroup* group, bool isUseMode, const Rect& bounds, float rowsInView, int priority,
-                             Node* parent);
+/// The shop's rows alone, for that alliance's level. Its purchases name the table as their user object.
+YkTableView* createAllianceShopTable(ShopGroup* group, Alliance* alliance, const Rect& bounds, float rowsInView,
+                                     int priority, Node* parent);
 ValdrunePopupLayer* createQuestList(const std::vector<Ref<QuestData>>& quests);
 /// Leads to where the quest can be advanced, in place of `popup`, which may be null.
 void showQuestGotoLayer(QuestData* quest, ValdrunePopupLayer* popup);

@@ -1,6 +1,7 @@
 #include "data/social/Alliance.h"
 #include "alliance/AlliancePopupLayer.h"
 #include "alliance/SocialGame.h"
+#include "data/items/Shop.h"
 #include "shell/Requests.h"
 #include "shell/Screens.h"
 
@@ -142,6 +143,16 @@ TEST(Alliance, AShopAboveThePopupGetsItsOwnReplies) {
     const std::vector<Node*> buttons = game.findAll("buy");
     game.tap(*std::ranges::find_if(buttons.rbegin(), buttons.rend(), [&](Node* buy) { return game.canTap(buy); }));
     EXPECT_TRUE(game.canTap("cancel")) << "the offer of gold, where a lack of loyalty would be a toast";
+}
+
+TEST(Alliance, AnOfferOfAnUnknownItemIsLeftOutOfTheShop) {
+    Game game = Game::developed();
+    const ShopGroup* group = Shop::getInstance()->getShopGroup(ShopGroupType::AllianceTab);
+    auto& offers = const_cast<std::vector<Ref<ShopItem>>&>(group->getItemArray());
+    offers.insert(offers.begin(), makeRef<ShopItem>());
+    openFunction(game, "alliance");
+    tapAll(game, {"shop", Target("buy").nth(0)});
+    EXPECT_TRUE(game.shows("purchase_success"));
 }
 
 TEST(Alliance, AnAllianceWithoutLeaderLevelOrEmblemStillShows) {

@@ -6,6 +6,9 @@ class HeroFaceSprite;
 class Player;
 class VipMark;
 
+/// 0 without a player or a hero.
+int heroLevelOf(const Player* player);
+
 /// A row about a player: the hero's level stands before the name, and the VIP level behind it.
 class PersonCard final : public CardRow {
 public:

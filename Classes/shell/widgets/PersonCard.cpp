@@ -1,10 +1,16 @@
-#include "alliance/PersonCard.h"
+#include "shell/widgets/PersonCard.h"
 
-#include "alliance/SocialUi.h"
+#include "data/hero/Hero.h"
 #include "data/player/Player.h"
+#include "shell/Rows.h"
 #include "shell/widgets/FramedIcon.h"
 #include "shell/widgets/HeroFaceSprite.h"
 #include "shell/widgets/VipMark.h"
+
+int heroLevelOf(const Player* player) {
+    const Hero* hero = player ? player->getCurrentHero() : nullptr;
+    return hero ? hero->getLevel() : 0;
+}
 
 bool PersonCard::init() {
     CardRow::init();
@@ -14,7 +20,7 @@ bool PersonCard::init() {
     const float y = plate.centre().y / size.height;
     const float badge = kBadgeHeight * size.height;
 
-    m_level = social::addLevelPlate(this, {(plate.x + badge / 4) / size.width, y}, kBadgeHeight);
+    m_level = rows::addLevelPlate(this, {(plate.x + badge / 4) / size.width, y}, kBadgeHeight);
     m_nickname = ui::label(this, "", 0.2f, {0, y, 0, 0.3f}, {.edge = ui::Edge::Shadow});
     m_vip = VipMark::create(0.22f, this);
     m_mark = FramedIcon::create("", {(plate.right() - badge / 2) / size.width, y}, kBadgeHeight, this);
@@ -24,8 +30,8 @@ bool PersonCard::init() {
 }
 
 void PersonCard::setPerson(const std::string& name, const Player* player) {
-    m_level->setNum(social::heroLevel(player));
-    social::setFittedText(m_nickname, name, m_nameBox.x, m_nameBox.width);
+    m_level->setNum(heroLevelOf(player));
+    rows::setFittedText(m_nickname, name, m_nameBox.x, m_nameBox.width);
     if (player) {
         m_vip->show(*player, *m_nickname);
     } else {
