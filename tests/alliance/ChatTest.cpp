@@ -69,8 +69,8 @@ TEST(Chat, AStrangersLinesShowAsTheyAreAndOnlyTheLastTwelveStay) {
     Game game = Game::developed();
     openChat(game);
     const Wire sender = Wire().i64(77).i32(-1).str("%n;<i>").str("us").i32({0, 1, 1, 0, 1, 0});
-    const std::vector<std::string> lines{"%s%n%d", "<b>&amp;",           "a;b,c", "\xff\xc3(", "مرحبا",
-                                         "🐺",      std::string(600, 'w')};
+    const std::vector<std::string> lines{"%s%n%d", "<b>&amp;", "a;b,c",      "\xff\xc3(",
+                                         "مرحبا",  "🐺",        "two\nlines", std::string(20'000, 'w')};
     for (int round = 0; round < 2; ++round) {
         for (const std::string& line : lines) {
             game.server().push(51000, Wire().i32(0).add(sender).str("").i64(0).str(line));
