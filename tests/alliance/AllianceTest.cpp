@@ -2,6 +2,7 @@
 #include "alliance/AlliancePopupLayer.h"
 #include "alliance/SocialGame.h"
 #include "data/items/Shop.h"
+#include "engine/widgets/EditBox.h"
 #include "shell/Requests.h"
 #include "shell/Screens.h"
 
@@ -85,6 +86,31 @@ TEST(Alliance, TheLeaderAcceptsAppointsExpelsAndChangesTheRecruitment) {
     game.tap("button_off.png");
     EXPECT_LT(game.findAll("button_on.png").at(0)->getPositionY(), openRow);
     EXPECT_EQ(game.complaints(), std::vector<std::string>());
+}
+
+TEST(Alliance, TheLeaderChangesTheSettingsAndThenHandsOver) {
+    Game game = Game::developed();
+    openFunction(game, "alliance");
+    game.tap("settings");
+    const auto enter = [&](float row, const char* text) {
+        game.tapAt(game.at(0.72f, row));
+        game.tap(game.find<EditBox>());
+        game.type(text);
+        game.tap("ok");
+    };
+    enter(0.691f, "Owls");
+    enter(0.316f, "250");
+    EXPECT_TRUE(game.shows(tr("open_recruit_detail", 250)));
+    game.tapAt(game.at(0.72f, 0.547f));
+    tapAll(game, {"face_alliance_3.png", "ok"});
+    EXPECT_EQ(game.findAll("face_alliance_3.png").size(), 2) << "in the settings and in the header";
+    game.closePopup();
+    EXPECT_TRUE(game.showsPart("Owls Member("));
+
+    tapAll(game, {"tag_title_chancellor.png", "set_title", "leader", "ok"});
+    EXPECT_EQ(game.lastRequest(), Request(40311).i64(idOf(game, "Aldric")).i32(1));
+    EXPECT_FALSE(game.shows("tag_title_chancellor.png"));
+    EXPECT_FALSE(game.shows("change"));
 }
 
 TEST(Alliance, AMemberClaimsBuysReinforcesAndQuits) {

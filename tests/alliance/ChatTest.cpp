@@ -65,6 +65,25 @@ TEST(Chat, ABlockedSpeakerStaysAwayUntilBefriended) {
     EXPECT_TRUE(game.shows("send_success"));
 }
 
+TEST(Chat, ASpeakerIsInvitedAndContactsAreDropped) {
+    Game game = Game::developed();
+    openChat(game);
+    hear(game, "kingdom", "Pip", "Who wants me?");
+    game.server().failNext(40318, 20011);
+    tapAll(game, {"Who wants me?", "invite_to_join_alliance"});
+    EXPECT_TRUE(game.shows("alliance_is_full"));
+    game.tap("invite_to_join_alliance");
+    EXPECT_TRUE(game.shows("invitation_sent"));
+
+    game.closePopup();
+    openFunction(game, "contact");
+    tapAll(game, {"Gwen", "delete_friend"});
+    EXPECT_FALSE(game.shows("Gwen"));
+    tapAll(game, {"block", "Morgana", "delete_block"});
+    EXPECT_FALSE(game.shows("Morgana"));
+    EXPECT_EQ(game.popups().size(), 1);
+}
+
 TEST(Chat, AStrangersLinesShowAsTheyAreAndOnlyTheLastTwelveStay) {
     Game game = Game::developed();
     openChat(game);

@@ -15,7 +15,7 @@ int64_t mailIdAt(Game& game, int place) {
 }
 
 void pullPastTheEnd(Game& game) {
-    mailTable(game)->setContentOffset({});
+    mailTable(game)->setContentOffset(mailTable(game)->clampOffset({}));
     game.drag(game.at(0.5f, 0.3f), game.at(0.5f, 0.6f));
 }
 
@@ -42,6 +42,17 @@ TEST(Mail, PagingSurvivesALostReplyAndARewardMustBeClaimedBeforeRemoval) {
     EXPECT_FALSE(game.shows("A gift from the realm"));
     EXPECT_EQ(mailTable(game)->getDataArray().size(), 19);
     EXPECT_EQ(Player::getInstance()->getUnReadMailCount(), unread - 1);
+}
+
+TEST(Mail, AWholeBoxIsReadAndRemovedAndThenPagedFromItsStart) {
+    Game game = Game::developed();
+    openFunction(game, "mail");
+    tapAll(game, {"report", "read_all"});
+    EXPECT_FALSE(game.shows("bg_mail_unread.png"));
+    game.tap("remove_all");
+    EXPECT_TRUE(mailTable(game)->getDataArray().empty());
+    pullPastTheEnd(game);
+    EXPECT_EQ(game.lastRequest(), Request(40201).i32(1).i64(-1));
 }
 
 TEST(Mail, AVictoryIsSharedAndAScoutingReportForwarded) {
