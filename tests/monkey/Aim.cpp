@@ -68,8 +68,9 @@ std::vector<const Node*> controlsOf(const Node* listener, Aim::Kind kind) {
 float reluctance(const std::string& name, int timesChosen, bool isBackground) {
     constexpr float kDull = 6;
     const auto times = static_cast<float>(1 + timesChosen);
-    if (name.find("button_close.png") != name.npos) return 2 * std::sqrt(times);
-    return isBackground || name.find("button_help.png") != name.npos ? kDull * times : times;
+    const auto shows = [&](const char* picture) { return name.find(picture) != name.npos; };
+    if (shows("button_close.png") || shows("tag_restore_screen.png")) return 2 * std::sqrt(times);
+    return isBackground || shows("button_help.png") ? kDull * times : times;
 }
 
 } // namespace

@@ -23,7 +23,8 @@ int countNodes(const Node& node) {
 }
 
 bool isRoutine(const std::string& logLine) {
-    return logLine.starts_with("Load ") || logLine.ends_with(" thread end");
+    constexpr const char* kBeginnings[] = {"Load ", "Send ", "Receive ", "time stamp"};
+    return std::ranges::any_of(kBeginnings, [&](const char* beginning) { return logLine.starts_with(beginning); });
 }
 
 bool tellsOfShortMessage(const std::string& logLine) {
