@@ -64,6 +64,19 @@ TEST(Layers, APopupOpenedDuringTheFadeDoesNotStrandTheLoadingLayer) {
     EXPECT_EQ(Yk::currentZOrder(), 0);
 }
 
+TEST(Layers, ASceneThatOvertakesAnotherHasItsOwnClaimOnTheirFiles) {
+    Stage stage;
+    for (const char* name : {"shared.png", "overtaken.png"}) writeImage(name, 4, 4);
+    auto* overtaken = makeTemporary<NotingLayer>();
+    overtaken->addUsedImageNames({"shared.png", "overtaken.png"});
+    Yk::sharedYk()->replaceMainLayer(overtaken);
+    auto* next = makeTemporary<NotingLayer>();
+    next->addUsedImageName("shared.png");
+    stage.switchTo(next);
+    EXPECT_TRUE(isCached("shared.png"));
+    EXPECT_FALSE(isCached("overtaken.png"));
+}
+
 TEST(Layers, APopupStepsAsideAndAQuestionIsAnswered) {
     Stage stage;
     PlainPopup* first = showPopup(stage);

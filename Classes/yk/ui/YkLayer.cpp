@@ -4,6 +4,8 @@
 #include "yk/ui/YkResource.h"
 #include "yk/util/Utils.h"
 
+#include <set>
+
 namespace {
 
 void fadeVisibleDescendants(const Node& node, uint8_t opacity) {
@@ -73,7 +75,10 @@ void YkLayer::removeLoadedResourceByName(const std::string& fileName) {
 
 int YkLayer::prepareResource() {
     int queued = 0;
-    for (YkResource* resource : m_resources)
+    std::set<std::string_view> fileNames;
+    for (YkResource* resource : m_resources) {
+        if (!fileNames.insert(resource->getFileName()).second) continue;
         queued += resource->getKeepResource() ? resource->addKeepResource() : resource->addLoadResource();
+    }
     return queued;
 }

@@ -52,6 +52,7 @@ bool YkResource::load() {
 }
 
 void YkResource::unload() {
+    std::erase(s_queue, this);
     if (!std::exchange(m_loaded, false)) return;
     const auto file = s_loadedFiles.find(m_fileName);
     if (file == s_loadedFiles.end() || --file->second.users > 0 || file->second.isKept) return;
@@ -60,8 +61,8 @@ void YkResource::unload() {
 }
 
 bool YkResource::addLoadResource() {
-    if (isKept(m_fileName) || std::ranges::find(s_queue, m_fileName, &YkResource::m_fileName) != s_queue.end())
-        return false;
+    // Another layer's claim on the same file is no substitute: the file would go with that layer.
+    if (isKept(m_fileName) || std::ranges::count(s_queue, this, &Ref<YkResource>::get) > 0) return false;
     s_queue.emplace_back(this);
     return true;
 }

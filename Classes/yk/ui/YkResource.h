@@ -24,9 +24,9 @@ public:
     bool getKeepResource() const { return m_keep; }
     bool getLoaded() const { return m_loaded; }
 
-    /// Queues the claim unless its file is queued or kept already, and says whether it did.
+    /// Queues the claim unless it is queued or its file is kept already, and says whether it did.
     bool addLoadResource();
-    /// The same for a claim that keeps its file, but true also if the file was queued already.
+    /// The same for a claim that keeps its file, but true also if it was queued already.
     bool addKeepResource();
 
     static int queuedCount();
