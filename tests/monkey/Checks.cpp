@@ -77,15 +77,9 @@ bool Monkey::recover() {
 /// By the buttons that lead out, and where there is none, by trying what else there is.
 bool Monkey::goHome() {
     constexpr int kMostTaps = 300;
-    constexpr const char* kWaysOut[] = {"simulation_confirm",
-                                        "button_close.png",
-                                        "cancel",
-                                        "continue",
-                                        "ok",
-                                        "button_city.png",
-                                        "back",
-                                        "start",
-                                        "qq_login"};
+    constexpr const char* kWaysOut[] = {
+        "simulation_confirm", "button_close.png",       "cancel", "continue", "ok",
+        "button_city.png",    "tag_restore_screen.png", "back",   "start",    "qq_login"};
     for (int taps = 0; taps < kMostTaps; ++taps) {
         rest();
         checkLog();
