@@ -42,15 +42,7 @@ const Probe kCity("city", []() -> std::vector<double> {
     return {steady, slowestOpening(game)};
 });
 
-template <Figure figure>
-void city(benchmark::State& state) {
-    static const std::vector<double> figures = kCity.run();
-    if (figures.empty()) state.SkipWithError("the game did not reach the city");
-    for (auto _ : state) continue;
-    if (!figures.empty()) reportFigure(state, figures[figure]);
-}
-
-const Goal kFrame("Own work in the full city / a 60 Hz frame", city<SteadyFrame>, 1.0 / 16);
-const Goal kOpening("Opening the slowest building's popup / a 60 Hz frame", city<SlowestOpening>, 1);
+const Goal kFrame("Own work in the full city / a 60 Hz frame", figureOf<kCity, SteadyFrame>, 1.0 / 16);
+const Goal kOpening("Opening the slowest building's popup / a 60 Hz frame", figureOf<kCity, SlowestOpening>, 1);
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace {
@@ -36,10 +37,14 @@ public:
         return found == m_best.end() ? std::nullopt : std::optional(found->second);
     }
 
+    /// False if the command line's filter left it out; one that failed did run.
+    bool didRun(Measurement measurement) const { return m_ran.contains(m_names.at(measurement)); }
+
     bool ReportContext(const Context& /*context*/) override { return true; }
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
+            m_ran.insert(run.run_name.function_name);
             if (run.error_occurred) std::printf("%s: %s\n", run.benchmark_name().c_str(), run.error_message.c_str());
             if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
             const double result = run.counters.contains(kFigure)
@@ -53,6 +58,7 @@ public:
 private:
     std::map<Measurement, std::string> m_names;
     std::map<std::string, double> m_best;
+    std::set<std::string> m_ran;
 };
 
 struct Row {
@@ -83,14 +89,17 @@ void printTable(const Results& results) {
     constexpr char kColumns[] = "%-56s %10s %10s %7s %9s  %s\n";
     std::printf(kColumns, "name", "ours", "floor", "ratio", "goal", "");
     int met = 0;
+    int shown = 0;
     for (const Goal& goal : goals()) {
+        if (!results.didRun(goal.ours) || (goal.floor && !results.didRun(goal.floor))) continue;
         const Row row = judge(goal, results);
         const char* relation = goal.limit.kind == Limit::Kind::RateRatio ? ">=" : "<=";
         std::printf(kColumns, goal.name.c_str(), row.ours.c_str(), row.floor.c_str(), row.ratio.c_str(),
                     strFormat("%s %g", relation, goal.limit.value).c_str(), row.met ? "met" : "MISSED");
         met += row.met;
+        ++shown;
     }
-    std::printf("%d of %zu goals met\n", met, goals().size());
+    std::printf("%d of %d goals met\n", met, shown);
 }
 
 } // namespace

@@ -88,17 +88,9 @@ const Probe kItems("items", []() -> std::vector<double> {
             manyPieces.scrolling / fewPieces.scrolling};
 });
 
-template <Figure figure>
-void items(benchmark::State& state) {
-    static const std::vector<double> figures = kItems.run();
-    if (figures.empty()) state.SkipWithError("the game did not reach the lists");
-    for (auto _ : state) continue;
-    if (!figures.empty()) reportFigure(state, figures[figure]);
-}
-
-const Goal kInventoryOpening("Opening the inventory with 1,000 items / a 60 Hz frame", items<InventoryOpening>, 1);
-const Goal kInventoryScrolling("Scrolling the inventory, 1,000 items / 20", items<InventoryScrolling>, 1.2);
-const Goal kGearOpening("Opening the gear list with 500 pieces / a 60 Hz frame", items<GearOpening>, 1);
-const Goal kGearScrolling("Scrolling the gear list, 500 pieces / 20", items<GearScrolling>, 1.2);
+const Goal kInventoryOpening("Opening the inventory with 1,000 items / a 60 Hz frame", figureOf<kItems, InventoryOpening>, 1);
+const Goal kInventoryScrolling("Scrolling the inventory, 1,000 items / 20", figureOf<kItems, InventoryScrolling>, 1.2);
+const Goal kGearOpening("Opening the gear list with 500 pieces / a 60 Hz frame", figureOf<kItems, GearOpening>, 1);
+const Goal kGearScrolling("Scrolling the gear list, 500 pieces / 20", figureOf<kItems, GearScrolling>, 1.2);
 
 } // namespace

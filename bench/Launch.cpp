@@ -75,15 +75,7 @@ const Probe kLaunch("launch", []() -> std::vector<double> {
     return {lateness, residentMegabytes() - emptyWindow};
 });
 
-template <Figure figure>
-void launch(benchmark::State& state) {
-    static const std::vector<double> figures = kLaunch.run();
-    if (figures.empty()) state.SkipWithError("the game did not reach the city");
-    for (auto _ : state) continue;
-    if (!figures.empty()) reportFigure(state, figures[figure]);
-}
-
-const Goal kTime("From launch to the city / its frames at 60 a second", launch<Lateness>, 1.25);
-const Goal kMemory("Megabytes in the city, above an empty window", launch<Megabytes>, 80);
+const Goal kTime("From launch to the city / its frames at 60 a second", figureOf<kLaunch, Lateness>, 1.25);
+const Goal kMemory("Megabytes in the city, above an empty window", figureOf<kLaunch, Megabytes>, 80);
 
 } // namespace

@@ -59,15 +59,7 @@ const Probe kBlaze("blaze", []() -> std::vector<double> {
     return {touch, std::ranges::max(frames)};
 });
 
-template <Figure figure>
-void blaze(benchmark::State& state) {
-    static const std::vector<double> figures = kBlaze.run();
-    if (figures.empty()) state.SkipWithError("the blaze did not clear the floor");
-    for (auto _ : state) continue;
-    if (!figures.empty()) reportFigure(state, figures[figure]);
-}
-
-const Goal kTouch("A touch that kills 12 enemies, in frames of 1/60 s", blaze<Touch>, 1);
-const Goal kFrame("The busiest frame of its effects, all but rasterising, in frames", blaze<WorstFrame>, 1.0 / 16);
+const Goal kTouch("A touch that kills 12 enemies, in frames of 1/60 s", figureOf<kBlaze, Touch>, 1);
+const Goal kFrame("The busiest frame of its effects, all but rasterising, in frames", figureOf<kBlaze, WorstFrame>, 1.0 / 16);
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "bench/Probe.h"
 
+#include "bench/Goals.h"
 #include "support/Paths.h"
 #include "support/Sandbox.h"
 
@@ -20,6 +21,12 @@ Probe::Probe(std::string name, Body body) : m_name(std::move(name)) {
     bodies()[m_name] = body;
 }
 
+bool Probe::measure(benchmark::State& state) const {
+    if (!m_figures) m_figures = run();
+    if (m_figures->empty()) state.SkipWithError(("the probe '" + m_name + "' did not get to its end").c_str());
+    return !m_figures->empty();
+}
+
 std::vector<double> Probe::run() const {
     std::FILE* output = popen(("'" + paths::program("valdrune-bench") + "' --probe '" + m_name + "'").c_str(), "r");
     if (!output) return {};
@@ -35,4 +42,9 @@ void Probe::serve(int argc, char** argv) {
     sandbox::enter();
     for (const double figure : body->second()) std::printf("%.9g\n", figure);
     std::exit(EXIT_SUCCESS);
+}
+
+void reportProbed(benchmark::State& state, double figure) {
+    while (state.KeepRunning()) continue;
+    reportFigure(state, figure);
 }

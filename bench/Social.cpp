@@ -79,21 +79,9 @@ const Probe kSocial("social", []() -> std::vector<double> {
     return figures;
 });
 
-const std::vector<double>& figures() {
-    static const std::vector<double> measured = kSocial.run();
-    return measured;
-}
-
-template <Figure figure>
-void social(benchmark::State& state) {
-    if (figures().empty()) state.SkipWithError("the lists or the chat did not open");
-    for (auto _ : state) continue;
-    if (!figures().empty()) reportFigure(state, figures()[figure]);
-}
-
-const Goal kMails("Scrolling 1,000 mails / 20", social<Mails>, 1.2);
-const Goal kMembers("Scrolling 1,000 members / 20", social<Members>, 1.2);
-const Goal kChat("The busiest frame at 20 chat lines a second, in 60 Hz frames", social<BusiestFrame>, 1);
-const Goal kChatObjects("Objects gained over 300 chat lines", social<ObjectsGained>, 0);
+const Goal kMails("Scrolling 1,000 mails / 20", figureOf<kSocial, Mails>, 1.2);
+const Goal kMembers("Scrolling 1,000 members / 20", figureOf<kSocial, Members>, 1.2);
+const Goal kChat("The busiest frame at 20 chat lines a second, in 60 Hz frames", figureOf<kSocial, BusiestFrame>, 1);
+const Goal kChatObjects("Objects gained over 300 chat lines", figureOf<kSocial, ObjectsGained>, 0);
 
 } // namespace

@@ -123,29 +123,14 @@ const Probe kLargeMap("large-worldmap", []() -> std::vector<double> {
     return {draggingFrame(game)};
 });
 
-const std::vector<double>& mapFigures() {
-    static const std::vector<double> figures = kMap.run();
-    return figures;
-}
-
-template <Figure figure>
-void map(benchmark::State& state) {
-    if (mapFigures().empty()) state.SkipWithError("the game did not reach the world map");
-    for (auto _ : state) continue;
-    if (!mapFigures().empty()) reportFigure(state, mapFigures()[figure]);
-}
-
 void largeMap(benchmark::State& state) {
-    static const std::vector<double> large = kLargeMap.run();
-    const bool hasBoth = !large.empty() && !mapFigures().empty();
-    if (!hasBoth) state.SkipWithError("the game did not reach the world map");
-    for (auto _ : state) continue;
-    if (hasBoth) reportFigure(state, large[DraggingFrame] / mapFigures()[DraggingFrame]);
+    if (kLargeMap.measure(state) && kMap.measure(state))
+        reportProbed(state, kLargeMap.figure(DraggingFrame) / kMap.figure(DraggingFrame));
 }
 
-const Goal kDrag("Own work while dragging a crowded map / a 60 Hz frame", map<DraggingFrame>, 1.0 / 16);
-const Goal kRebase("The slowest frame of a typical re-base / a 60 Hz frame", map<RebaseFrame>, 1);
-const Goal kObjects("Objects gained by crossing the world", map<ObjectsGained>, 0);
+const Goal kDrag("Own work while dragging a crowded map / a 60 Hz frame", figureOf<kMap, DraggingFrame>, 1.0 / 16);
+const Goal kRebase("The slowest frame of a typical re-base / a 60 Hz frame", figureOf<kMap, RebaseFrame>, 1);
+const Goal kObjects("Objects gained by crossing the world", figureOf<kMap, ObjectsGained>, 0);
 const Goal kLarge("Dragging in a world 100 times as large / in this one", largeMap, 1.1);
 
 } // namespace
