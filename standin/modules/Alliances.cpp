@@ -20,7 +20,6 @@ constexpr const char* kRivalAccepts = "rival accepts";
 constexpr const char* kRivalAnswers = "rival answers";
 constexpr Millis kRivalDelay = kMinute;
 constexpr Millis kOnline = -1;
-constexpr Amount kLoyaltyPerHelp = 10;
 
 /// The player's alliance if the player's rank in it is high enough; otherwise the call fails.
 Alliance* allianceFor(Call& call, const Player& player, Rank needed = Rank::Member) {

@@ -9,6 +9,7 @@
 #include "standin/rules/Offers.h"
 #include "standin/rules/Players.h"
 #include "standin/rules/Records.h"
+#include "standin/rules/Membership.h"
 
 #include <algorithm>
 
@@ -18,7 +19,6 @@ namespace {
 constexpr const char* kRivalHelps = "rival helps";
 constexpr Millis kRivalHelpDelay = 20 * kSecond;
 constexpr Millis kLeastHelp = 10 * kSecond;
-constexpr Amount kLoyaltyPerHelp = 10;
 constexpr int kBusyRivals = 2;
 
 struct Request {

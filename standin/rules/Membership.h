@@ -6,6 +6,8 @@
 
 namespace standin {
 
+constexpr Amount kLoyaltyPerHelp = 10;
+
 Alliance* findAlliance(AllianceId id);
 inline Alliance* allianceOf(const Player& player) {
     return findAlliance(player.allianceId);

@@ -5,6 +5,7 @@
 #include "engine/widgets/EditBox.h"
 #include "shell/Requests.h"
 #include "shell/Screens.h"
+#include "support/Refusals.h"
 
 #include <gtest/gtest.h>
 
@@ -13,17 +14,8 @@ namespace {
 constexpr int kGold = 800000;
 constexpr int kLoyalty = 800100;
 
-struct Refusal {
-    int reason;
-    std::string text;
-};
-
 void expectRefusals(Game& game, const std::vector<Target>& taps, int request, const std::vector<Refusal>& refusals) {
-    for (const auto& [reason, text] : refusals) {
-        game.server().failNext(request, reason);
-        tapAll(game, taps);
-        EXPECT_TRUE(game.shows(text)) << request << " refused with " << reason;
-    }
+    ::expectRefusals(game, request, [&] { tapAll(game, taps); }, refusals);
 }
 
 TEST(Alliance, APlayerAppliesSearchesAndFoundsOne) {

@@ -13,6 +13,7 @@
 #include "shell/widgets/ProgressBar.h"
 #include "support/Relogin.h"
 #include "yk/ui/YkProgressTimerEx.h"
+#include "support/Refusals.h"
 
 #include <gmock/gmock.h>
 
@@ -22,11 +23,6 @@ using testing::IsEmpty;
 namespace {
 
 constexpr int kFiveMinutes = 1101; ///< the item, and its offer in the shop
-
-struct Refusal {
-    int reason;
-    const char* toast;
-};
 
 bool showsAFrameOf(const Game& game, const char* format, int frames) {
     for (int frame = 0; frame < frames; ++frame)
@@ -178,11 +174,7 @@ TEST(Orders, ARefusedStartSaysWhyAndCanBeTriedAgain) {
     Game game = Game::developed();
     const auto refuse = [&](int request, std::initializer_list<Refusal> refusals) {
         game.settle();
-        for (const auto& [reason, toast] : refusals) {
-            game.server().failNext(request, reason);
-            game.tap("upgrade");
-            EXPECT_TRUE(game.shows(toast)) << request << ' ' << reason;
-        }
+        expectRefusals(game, request, [&] { game.tap("upgrade"); }, refusals);
         game.tap("upgrade");
         EXPECT_THAT(game.popups(), IsEmpty()) << request;
     };
@@ -202,20 +194,11 @@ TEST(Orders, RefusedHurryingSaysWhy) {
     Game game = Game::developed();
     startUpgrade(game, BuildingId::Farm, 1h);
     tapBuilding(game, BuildingId::Farm);
-    for (const auto& [reason, toast] : {Refusal{20019, "pending_order_not_exist"}, {20025, "no_longer_in_alliance"}}) {
-        game.server().failNext(40508, reason);
-        game.tap("ask_for_help");
-        EXPECT_TRUE(game.shows(toast)) << reason;
-    }
+    expectRefusals(game, 40508, [&] { game.tap("ask_for_help"); }, {{20019, "pending_order_not_exist"}, {20025, "no_longer_in_alliance"}});
 
     // These pass the order list and the building's popup on their way to the speed-up popup.
     game.tap("accelerate");
-    for (const auto& [reason, toast] :
-         {Refusal{20019, "speed_up_already_end"}, {20010, "speed_up_cannot_apply"}, {20014, "free_speed_up_failed"}}) {
-        game.server().failNext(40504, reason);
-        useSpeedUpItem(game);
-        EXPECT_TRUE(game.shows(toast)) << reason;
-    }
+    expectRefusals(game, 40504, [&] { useSpeedUpItem(game); }, {{20019, "speed_up_already_end"}, {20010, "speed_up_cannot_apply"}, {20014, "free_speed_up_failed"}});
     game.server().failNext(40504, 20013);
     useSpeedUpItem(game);
     EXPECT_TRUE(game.shows(tr("not_enough_prompt", Player::status2Text(Status::Gold))));

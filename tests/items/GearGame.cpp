@@ -31,14 +31,13 @@ void tapCard(Game& game, int gearDataId) {
     game.tap(cardInView());
 }
 
-void expectRefused(Game& game, int request, const std::vector<Target>& taps, const std::vector<RefusalText>& refusals) {
+void expectRefused(Game& game, int request, const std::vector<Target>& taps, const std::vector<Refusal>& refusals) {
     const auto popups = game.popups();
-    for (const auto& [reason, text] : refusals) {
-        game.server().failNext(request, reason);
+    const auto send = [&] {
         for (const Target& target : taps) game.tap(target);
-        EXPECT_TRUE(game.shows(text)) << request << " with " << reason;
-        EXPECT_EQ(game.popups(), popups) << request << " with " << reason;
-    }
+        EXPECT_EQ(game.popups(), popups);
+    };
+    expectRefusals(game, request, send, refusals);
 }
 
 void expectTurnedDown(Game& game, const Target& button, const std::string& text) {

@@ -3,17 +3,11 @@
 #include "data/player/Player.h"
 #include "monkey/Audit.h"
 #include "support/Game.h"
+#include "support/Relogin.h"
 
 #include <gmock/gmock.h>
 
 namespace {
-
-void logInAgain(Game& game) {
-    const Ref<Player> before = Player::getInstance();
-    game.server().closeConnection();
-    game.stepUntil([&] { return Player::getInstance() != before; });
-    game.settle();
-}
 
 void expectHidden(const Secrets& secrets) {
     for (const std::string& line : sandbox::logLines()) EXPECT_FALSE(secrets.appearIn(line)) << line;
@@ -34,7 +28,7 @@ TEST(Secrets, NeitherAGuestsPasswordNorAChosenOneIsWrittenInClear) {
         game.type(text);
     }
     game.tap("ok");
-    logInAgain(game);
+    loseConnection(game);
     secrets.collect();
     EXPECT_EQ(secrets.count(), 2);
     expectHidden(secrets);
@@ -44,7 +38,7 @@ TEST(Secrets, NorAreAPlatformsTokenAndThePasswordIssuedForIt) {
     Game game = Game::inCity({.loginType = LoginType::QQOrWeixin});
     Secrets secrets;
     secrets.collect();
-    logInAgain(game);
+    loseConnection(game);
     EXPECT_GE(secrets.count(), 2);
     expectHidden(secrets);
 }

@@ -60,11 +60,3 @@ void openAllyRally(Game& game) {
     game.scrollTo("bg_rally_duration_none.png");
     game.tap("bg_rally_duration_none.png");
 }
-
-void expectRefusals(Game& game, int request, const std::function<void()>& send, const std::vector<Refusal>& refusals) {
-    for (const auto& [reason, toast] : refusals) {
-        game.server().failNext(request, reason);
-        send();
-        EXPECT_TRUE(game.shows(toast)) << request << " refused with " << reason;
-    }
-}

@@ -3,6 +3,7 @@
 
 #include "support/Game.h"
 #include "support/MapReplies.h"
+#include "support/Refusals.h"
 
 class WorldMap;
 
@@ -43,10 +44,3 @@ void searchFor(Game& game, Cell cell);
 void launchAll(Game& game);
 /// Opens the slots of the rally that an ally is gathering.
 void openAllyRally(Game& game);
-
-struct Refusal {
-    int reason;
-    const char* toast;
-};
-/// Has the request fail for each reason in turn, and expects its toast.
-void expectRefusals(Game& game, int request, const std::function<void()>& send, const std::vector<Refusal>& refusals);
