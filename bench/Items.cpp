@@ -88,7 +88,8 @@ const Probe kItems("items", []() -> std::vector<double> {
             manyPieces.scrolling / fewPieces.scrolling};
 });
 
-const Goal kInventoryOpening("Opening the inventory with 1,000 items / a 60 Hz frame", figureOf<kItems, InventoryOpening>, 1);
+const Goal kInventoryOpening("Opening the inventory with 1,000 items / a 60 Hz frame",
+                             figureOf<kItems, InventoryOpening>, 1);
 const Goal kInventoryScrolling("Scrolling the inventory, 1,000 items / 20", figureOf<kItems, InventoryScrolling>, 1.2);
 const Goal kGearOpening("Opening the gear list with 500 pieces / a 60 Hz frame", figureOf<kItems, GearOpening>, 1);
 const Goal kGearScrolling("Scrolling the gear list, 500 pieces / 20", figureOf<kItems, GearScrolling>, 1.2);

@@ -60,6 +60,7 @@ const Probe kBlaze("blaze", []() -> std::vector<double> {
 });
 
 const Goal kTouch("A touch that kills 12 enemies, in frames of 1/60 s", figureOf<kBlaze, Touch>, 1);
-const Goal kFrame("The busiest frame of its effects, all but rasterising, in frames", figureOf<kBlaze, WorstFrame>, 1.0 / 16);
+const Goal kFrame("The busiest frame of its effects, all but rasterising, in frames", figureOf<kBlaze, WorstFrame>,
+                  1.0 / 16);
 
 } // namespace

@@ -102,7 +102,7 @@ void MyCityCasinoPopupLayer::showWinsAndReward() {
 MyCityCasinoPopupLayer::Row MyCityCasinoPopupLayer::addRow(const char* key, float x, float y) {
     const float width = 1.2f * m_cardWidth;
     ui::label(this, tr(key), 0.042f, {x, y + 0.05f, width, 0.07f}, {.color = ui::kGold, .edge = ui::Edge::Shadow});
-    const Row row{.y = y, .total = ui::digits(this, ui::kBlueDigits, 0, {x, y - 0.035f, width, 0.085f})};
+    Row row{.y = y, .total = ui::digits(this, ui::kBlueDigits, 0, {x, y - 0.035f, width, 0.085f})};
     row.total->setString("00");
     return row;
 }

@@ -77,6 +77,7 @@ void MyCityStrongholdPopupLayer::initAsSubLayer() {
     addOrderRow(width, 0.7435f);
 
     std::vector<Ref<YkInteger>> rows;
+    rows.reserve(std::size(kSummaries));
     for (int index = 0; index < std::ssize(kSummaries); ++index) rows.push_back(makeRef<YkInteger>(index));
     m_table = ui::table<StrongholdTableView>(this, {0.5f, 0.4075f, 0.85f * width, 0.54f}, {.rowsInView = 3.2f});
     m_table->setDataArray(rows);

@@ -5,12 +5,11 @@
 #include "data/settings/PlatformParam.h"
 #include "data/settings/Profile.h"
 #include "data/settings/ServerInfo.h"
+#include "engine/core/Clock.h"
 #include "engine/scene/Director.h"
 #include "shell/KpWebView.h"
 
 namespace {
-
-constexpr int64_t kDayMillis = 86'400'000;
 
 std::string newsUrl() {
     const PlatformParam* platform = PlatformParamCache::getInstance()->getCurrentPlatformParam();
@@ -51,13 +50,13 @@ bool NewsPopupLayer::isDue(bool isAfterLogin) {
     const int64_t now = Utils::currentTimeMillis();
     const int64_t next = Profile::getInstance()->getNextNewsShowTime();
     const int64_t last = Profile::getInstance()->getLastNewsShowTime();
-    if (last != 0 && now - last > kDayMillis) return true;
+    if (last != 0 && now - last > kMillisPerDay) return true;
     return now >= next && (isAfterLogin || next != 0 || last == 0);
 }
 
 void NewsPopupLayer::setHiddenToday(bool isHidden) {
     Profile* profile = Profile::getInstance();
-    profile->setNextNewsShowTime(isHidden ? (Utils::currentTimeMillis() / kDayMillis + 1) * kDayMillis : 0);
+    profile->setNextNewsShowTime(isHidden ? (Utils::currentTimeMillis() / kMillisPerDay + 1) * kMillisPerDay : 0);
     profile->save();
 }
 

@@ -76,7 +76,8 @@ void TroopTrainPopupLayer::addCosts(YkNode* box) {
     const size_t rows = (costs.size() + 1) / 2;
     const float rowHeight = 0.9f / std::max<size_t>(2, rows);
     for (size_t index = 0; index < costs.size(); ++index) {
-        const float y = 0.5f + (rows / 2.0f - index / 2 - 0.5f) * rowHeight;
+        const size_t row = index / 2;
+        const float y = 0.5f + (rows / 2.0f - row - 0.5f) * rowHeight;
         const Rect bounds = ui::fromLeft(index % 2 == 0 ? 0.04f : 0.52f, y, 0.44f, 0.85f * rowHeight);
         m_costs.push_back(CostSprite::create(costs[index]->getFinalStatus(), 0, HAlign::Left, PlusMode::Always, bounds,
                                              box->getPriority(), box));

@@ -4,6 +4,7 @@
 #include "data/player/OwnBonus.h"
 #include "data/player/Reward.h"
 #include "data/text/StringResCache.h"
+#include "engine/core/Clock.h"
 
 #include <algorithm>
 
@@ -19,9 +20,9 @@ struct TimeUnit {
 };
 
 constexpr TimeUnit kSecond{1'000, "sec_ago", "sec_remain"};
-constexpr TimeUnit kMinute{60'000, "min_ago", "min_remain"};
-constexpr TimeUnit kHour{3'600'000, "hour_ago", "hour_remain"};
-constexpr TimeUnit kDay{86'400'000, "day_ago", "day_remain"};
+constexpr TimeUnit kMinute{kMillisPerMinute, "min_ago", "min_remain"};
+constexpr TimeUnit kHour{kMillisPerHour, "hour_ago", "hour_remain"};
+constexpr TimeUnit kDay{kMillisPerDay, "day_ago", "day_remain"};
 
 TimeUnit largestUnitIn(int64_t millis) {
     for (const TimeUnit& unit : {kDay, kHour, kMinute})

@@ -37,18 +37,18 @@ void abortSocket();
 void enableAutoAbort();
 void disableAutoAbort();
 
-void loginSuccess(std::string outerId, std::string accessToken);
+void loginSuccess(const std::string& outerId, const std::string& accessToken);
 void exit();
 void shareSuccess();
 void showConnectingLayer();
 void hideConnectingLayer();
 void returnToStartLayer();
 void clickAd();
-void verifyFacebookSuccess(std::string facebookId);
-void bindFacebookId(std::string facebookId);
-void showToast(std::string textKey);
-void doRefreshPurchase(std::string outerId, std::string accessToken, std::string payToken, std::string pf,
-                       std::string pfKey);
+void verifyFacebookSuccess(const std::string& facebookId);
+void bindFacebookId(const std::string& facebookId);
+void showToast(const std::string& textKey);
+void doRefreshPurchase(const std::string& outerId, const std::string& accessToken, const std::string& payToken,
+                       const std::string& pf, const std::string& pfKey);
 void unzipSuccess();
 
 } // namespace from_java

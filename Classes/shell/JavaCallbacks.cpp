@@ -54,7 +54,7 @@ void disableAutoAbort() {
     YkSocket::setAutoAbort(false);
 }
 
-void loginSuccess(std::string outerId, std::string accessToken) {
+void loginSuccess(const std::string& outerId, const std::string& accessToken) {
     defer(&ValdruneMainLayer::doLoginSuccess, [=] {
         profile().setOuterId(outerId);
         profile().setOuterAccessToken(accessToken);
@@ -85,20 +85,20 @@ void clickAd() {
     defer(&ValdruneMainLayer::doClickAd);
 }
 
-void verifyFacebookSuccess(std::string facebookId) {
+void verifyFacebookSuccess(const std::string& facebookId) {
     defer(&ValdruneMainLayer::doVerifyFacebookSuccess, [=] { profile().setFacebookId(facebookId); });
 }
 
-void bindFacebookId(std::string facebookId) {
+void bindFacebookId(const std::string& facebookId) {
     defer(&ValdruneMainLayer::doBindFacebookId, [=] { profile().setFacebookId(facebookId); });
 }
 
-void showToast(std::string textKey) {
+void showToast(const std::string& textKey) {
     defer(&ValdruneMainLayer::doShowToast, [=] { ToastSprite::setPendingText(textKey); });
 }
 
-void doRefreshPurchase(std::string outerId, std::string accessToken, std::string payToken, std::string pf,
-                       std::string pfKey) {
+void doRefreshPurchase(const std::string& outerId, const std::string& accessToken, const std::string& payToken,
+                       const std::string& pf, const std::string& pfKey) {
     defer(&ValdruneMainLayer::doRefreshPurchase, [=] {
         profile().setOuterId(outerId);
         profile().setOuterAccessToken(accessToken);

@@ -75,10 +75,11 @@ std::vector<ButtonLabelTTF*> optionButtons(Host host, float panelWidth, float to
     std::vector<ButtonLabelTTF*> buttons;
     for (const auto& [key, onTap] : options) {
         const size_t index = buttons.size();
+        const size_t row = index / 2;
         const bool isRight = index % 2 == 1;
         const bool isAlone = !isRight && index + 1 == options.size();
         const float x = isAlone ? 0.5f : 0.5f + (isRight ? offset : -offset);
-        buttons.push_back(button(host, "bg_button_3.png", tr(key), {x, top - (index / 2) * rowStep}, height, onTap));
+        buttons.push_back(button(host, "bg_button_3.png", tr(key), {x, top - row * rowStep}, height, onTap));
         buttons.back()->setLabelColor(colors::kWhite);
     }
     return buttons;

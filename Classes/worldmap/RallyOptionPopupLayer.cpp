@@ -1,6 +1,7 @@
 #include "worldmap/RallyOptionPopupLayer.h"
 
 #include "data/GameData.h"
+#include "engine/core/Clock.h"
 #include "shell/Panels.h"
 #include "shell/widgets/FramedIcon.h"
 #include "worldmap/AttackPreparePopupLayer.h"
@@ -10,8 +11,6 @@ namespace {
 
 constexpr int kColumns = 3;
 constexpr int kOptionCount = 6;
-constexpr int64_t kMinute = 60'000;
-constexpr int64_t kHour = 60 * kMinute;
 
 /// One duration, as a picture and a text.
 class RallyOptionItemSprite final : public YkNode {
@@ -21,10 +20,10 @@ public:
     bool init() override {
         if (m_duration == 0) {
             show("bg_rally_duration_none.png", tr("attack_immediately"));
-        } else if (m_duration >= kHour) {
-            show("bg_rally_duration_hour.png", rallyText(m_duration / kHour, "hour"));
+        } else if (m_duration >= kMillisPerHour) {
+            show("bg_rally_duration_hour.png", rallyText(m_duration / kMillisPerHour, "hour"));
         } else {
-            show("bg_rally_duration_minute.png", rallyText(m_duration / kMinute, "minute"));
+            show("bg_rally_duration_minute.png", rallyText(m_duration / kMillisPerMinute, "minute"));
         }
         addTouchArea(this, m_onTap);
         return true;

@@ -80,6 +80,7 @@ const std::string& writablePath() {
 
 void setSearchPaths(const std::vector<std::string>& entries) {
     std::vector<std::string> searched;
+    searched.reserve(entries.size() + 1);
     for (const std::string& entry : entries)
         searched.push_back(withSlash(entry.starts_with('/') ? entry : resourceRoot() + entry));
     if (std::ranges::find(searched, resourceRoot()) == searched.end()) searched.push_back(resourceRoot());

@@ -21,7 +21,8 @@ void AtlasLabel::draw(DrawList& list, const Transform& toWorld) {
     Point pen;
     for (const unsigned char code : m_text) {
         if (const int glyph = code - m_charMap.firstCode; glyph >= 0 && glyph < columns * rows) {
-            const Point corner(glyph % columns * m_charMap.glyphWidth, glyph / columns * m_charMap.glyphHeight);
+            const int row = glyph / columns;
+            const Point corner(glyph % columns * m_charMap.glyphWidth, row * m_charMap.glyphHeight);
             list.addQuad(toWorld, {pen, cell}, m_texture, {corner, cell}, getTint());
         }
         pen.x += cell.width;

@@ -121,7 +121,8 @@ std::optional<std::string> control::execute(const std::string& line) {
     if (found == s_commands.end()) return "error unknown command; try help";
     const Entry& entry = found->second;
 
-    if (entry.handler.needsPlayer && !(command.player = findPlayer(command.playerId))) {
+    if (entry.handler.needsPlayer) command.player = findPlayer(command.playerId);
+    if (entry.handler.needsPlayer && !command.player) {
         if (!entry.changesState) return "error nobody has signed in";
         s_putOff.emplace_back(&entry, command.in);
         return "ok later";

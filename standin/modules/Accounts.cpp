@@ -86,7 +86,7 @@ std::optional<Reason> refusal(const Login& login, const Player* player) {
 
 /// Only a hash of a password is kept, so one that the client did not send cannot be told again.
 std::string issuePassword(std::string& hash) {
-    const std::string password = randomPassword();
+    std::string password = randomPassword();
     hash = hashPassword(password);
     return password;
 }

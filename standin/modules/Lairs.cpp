@@ -121,7 +121,7 @@ void countClear(Player& player, Cell cell, int score) {
 }
 
 /// Sends the army home and writes the experience, the armies still at lairs and the notices.
-void finishRun(Writer& out, Marching march, const Run run, const RunReport& report) {
+void finishRun(Writer& out, Marching march, const Run& run, const RunReport& report) {
     Player& player = *march.owner;
     Notices notices(player);
     out.i64(settleRun(player, run, report, notices));

@@ -6,10 +6,10 @@
 #include "standin/core/Control.h"
 #include "standin/modules/Modules.h"
 #include "standin/rules/Hooks.h"
+#include "standin/rules/Membership.h"
 #include "standin/rules/Offers.h"
 #include "standin/rules/Players.h"
 #include "standin/rules/Records.h"
-#include "standin/rules/Membership.h"
 
 #include <algorithm>
 

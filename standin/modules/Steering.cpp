@@ -58,7 +58,7 @@ void closeOnNext(Command&, int id) {
 void truncateNext(Command&, int id, int bytes) {
     server::addFault({Fault::Kind::Truncate, id, std::max(0, bytes)});
 }
-void replyToNext(Command&, int id, Hex reply) {
+void replyToNext(Command&, int id, const Hex& reply) {
     server::addFault({Fault::Kind::Reply, id, 0, reply.bytes});
 }
 
@@ -83,7 +83,7 @@ void calmDown(Command&) {
     network::refuseConnections(false);
 }
 
-void sendRaw(Command& command, Hex bytes) {
+void sendRaw(Command& command, const Hex& bytes) {
     if (Connection* connection = command.connection()) connection->send(bytes.bytes);
 }
 

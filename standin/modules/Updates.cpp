@@ -78,7 +78,7 @@ void pollQueue(Call& call) {
     call.out.i32(s_waiting = std::max(0, s_waiting - 1));
 }
 
-void offerFile(Command&, const std::string& name, Hex content) {
+void offerFile(Command&, const std::string& name, const Hex& content) {
     s_files[name] = {content.bytes, languageOf(name)};
 }
 void setQueue(Command&, int waiting) {

@@ -41,6 +41,7 @@ void setOrderEnd(Player& player, Order& order, Millis end) {
     setAlarm(order.end, kOrderDue, player.id, order.id);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the caller's order may be the one that is removed
 void completeOrder(Player& player, Order order) {
     removeOrder(player, order.id);
     Writer body;

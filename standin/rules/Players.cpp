@@ -62,8 +62,10 @@ Amount gearEffect(const Gear& gear, std::string_view name) {
 const Element* prestigeLevelOf(const Player& player) {
     const Element* reached = nullptr;
     Amount needed = 0;
-    for (const Element* level : tables::prison().all("prestige_level"))
-        if ((needed += level->number("prestige_requirement")) <= amountOf(player, status::Prestige)) reached = level;
+    for (const Element* level : tables::prison().all("prestige_level")) {
+        needed += level->number("prestige_requirement");
+        if (needed <= amountOf(player, status::Prestige)) reached = level;
+    }
     return reached;
 }
 

@@ -15,7 +15,8 @@ constexpr int kGold = 800000;
 constexpr int kLoyalty = 800100;
 
 void expectRefusals(Game& game, const std::vector<Target>& taps, int request, const std::vector<Refusal>& refusals) {
-    ::expectRefusals(game, request, [&] { tapAll(game, taps); }, refusals);
+    ::expectRefusals(
+        game, request, [&] { tapAll(game, taps); }, refusals);
 }
 
 TEST(Alliance, APlayerAppliesSearchesAndFoundsOne) {

@@ -11,9 +11,9 @@
 #include "shell/Panels.h"
 #include "shell/Requests.h"
 #include "shell/widgets/ProgressBar.h"
+#include "support/Refusals.h"
 #include "support/Relogin.h"
 #include "yk/ui/YkProgressTimerEx.h"
-#include "support/Refusals.h"
 
 #include <gmock/gmock.h>
 
@@ -174,7 +174,8 @@ TEST(Orders, ARefusedStartSaysWhyAndCanBeTriedAgain) {
     Game game = Game::developed();
     const auto refuse = [&](int request, std::initializer_list<Refusal> refusals) {
         game.settle();
-        expectRefusals(game, request, [&] { game.tap("upgrade"); }, refusals);
+        expectRefusals(
+            game, request, [&] { game.tap("upgrade"); }, refusals);
         game.tap("upgrade");
         EXPECT_THAT(game.popups(), IsEmpty()) << request;
     };
@@ -194,11 +195,14 @@ TEST(Orders, RefusedHurryingSaysWhy) {
     Game game = Game::developed();
     startUpgrade(game, BuildingId::Farm, 1h);
     tapBuilding(game, BuildingId::Farm);
-    expectRefusals(game, 40508, [&] { game.tap("ask_for_help"); }, {{20019, "pending_order_not_exist"}, {20025, "no_longer_in_alliance"}});
+    expectRefusals(game, 40508, [&] { game.tap("ask_for_help"); },
+                   {{20019, "pending_order_not_exist"}, {20025, "no_longer_in_alliance"}});
 
     // These pass the order list and the building's popup on their way to the speed-up popup.
     game.tap("accelerate");
-    expectRefusals(game, 40504, [&] { useSpeedUpItem(game); }, {{20019, "speed_up_already_end"}, {20010, "speed_up_cannot_apply"}, {20014, "free_speed_up_failed"}});
+    expectRefusals(
+        game, 40504, [&] { useSpeedUpItem(game); },
+        {{20019, "speed_up_already_end"}, {20010, "speed_up_cannot_apply"}, {20014, "free_speed_up_failed"}});
     game.server().failNext(40504, 20013);
     useSpeedUpItem(game);
     EXPECT_TRUE(game.shows(tr("not_enough_prompt", Player::status2Text(Status::Gold))));

@@ -2,8 +2,8 @@
 /// What the tests of gear, the forge and the inventory do again and again.
 
 #include "support/FunctionBar.h"
-#include "support/Relogin.h"
 #include "support/Refusals.h"
+#include "support/Relogin.h"
 
 /// Opens the inventory on a category's tab and touches the item.
 void openItem(Game& game, const char* category, int itemId);

@@ -44,7 +44,8 @@ public:
 template <class Line>
 void addSkillLines(Node* parent, const auto& skills, float firstY) {
     for (size_t i = 0; i < skills.size(); ++i) {
-        const Point centre(0.27f + 0.46f * static_cast<float>(i % 2), firstY - 0.17f * static_cast<float>(i / 2));
+        const size_t row = i / 2;
+        const Point centre(0.27f + 0.46f * static_cast<float>(i % 2), firstY - 0.17f * static_cast<float>(row));
         ui::addPassive<Line>(parent, {centre, Size(0.44f, 0.16f)})->show(*skills[i]);
     }
 }

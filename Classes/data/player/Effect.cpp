@@ -5,6 +5,7 @@
 #include "data/player/Player.h"
 #include "data/text/StringResCache.h"
 #include "data/troops/TroopCache.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "yk/network/YkSocketBuffer.h"
 #include "yk/util/Utils.h"
@@ -94,7 +95,6 @@ TypeInfo infoOf(EffectType type) {
 }
 
 std::string minutesText(int64_t millis) {
-    constexpr int kMillisPerMinute = 60'000;
     return std::to_string(millis / kMillisPerMinute) + " " + tr("minute");
 }
 

@@ -6,11 +6,10 @@
 #include "data/city/Building.h"
 #include "data/player/Player.h"
 #include "data/troops/TroopData.h"
+#include "engine/core/Clock.h"
 #include "yk/util/Utils.h"
 
 namespace {
-
-constexpr int64_t kMillisPerHour = 3'600'000;
 
 struct StockRule {
     int64_t (Player::*workerProduction)() const;

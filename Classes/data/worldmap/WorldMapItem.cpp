@@ -49,7 +49,7 @@ bool isProtected(const Player* owner, int64_t endTimeOnMap, EffectType ownEffect
 } // namespace
 
 Ref<WorldMapItem> WorldMapItem::createFromBuffer(YkSocketBuffer* buffer) {
-    const Ref<WorldMapItem> item = createByType(static_cast<MapItemType>(buffer->readInt()));
+    Ref<WorldMapItem> item = createByType(static_cast<MapItemType>(buffer->readInt()));
     item->decode(buffer);
     return item;
 }

@@ -69,6 +69,7 @@ void InventoryPopupLayer::initAsSubLayer() {
 
 void InventoryPopupLayer::addTabs() {
     std::vector<std::string> texts;
+    texts.reserve(m_categories.size());
     for (const ItemCategory category : m_categories) texts.push_back(Item::category2Text(category));
     m_tabs.addColumn(this, getPanel().centredWidth(), texts, [this](int index) { tabTouchCallback(index); });
 }

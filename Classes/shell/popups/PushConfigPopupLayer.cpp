@@ -49,6 +49,7 @@ void PushConfigPopupLayer::initAsSubLayer() {
     const float width = ui::titledPanel(this, tr("push_config"), 0.7f);
 
     std::vector<Ref<YkInteger>> rows;
+    rows.reserve(std::size(m_switches));
     for (int index = 0; index < std::ssize(m_switches); ++index) rows.emplace_back(YkInteger::create(index));
     m_table = ui::table<PushConfigTableView>(this, {0.5f, 0.51f, 0.9f * width, 0.61f}, {6.1f}, &m_switches);
     m_table->setDataArray(rows);

@@ -253,15 +253,16 @@ bool YkSocket::writeRequest(Ref<YkProtocol> request) {
         return true;
     }
 
+    Ref<YkProtocol> unsent;
     sentLock.lock();
     if (!m_sent.empty()) { // nobody else appends, so the last one is ours unless the list was cleared
-        request = std::move(m_sent.back());
+        unsent = std::move(m_sent.back());
         m_sent.pop_back();
     }
     sentLock.unlock();
-    if (result == WriteResult::Failed) postNetworkEvent(YkNetStatus::Error, request);
+    if (result == WriteResult::Failed) postNetworkEvent(YkNetStatus::Error, unsent);
     sentLock.lock();
-    m_dropped.push_back(std::move(request));
+    m_dropped.push_back(std::move(unsent));
     return result == WriteResult::Dropped;
 }
 

@@ -24,7 +24,7 @@ std::string hostFile(const char* name) {
 std::string stableDeviceId() {
     const std::string path = hostFile("device_id");
     if (const auto saved = files::read(path, files::IfMissing::StaySilent); saved && !saved->empty()) return *saved;
-    const std::string id = desktop::randomToken();
+    std::string id = desktop::randomToken();
     if (!files::replace(path, id, files::Access::OwnerOnly)) logLine("this device's id lasts for this run only");
     return id;
 }
@@ -79,7 +79,7 @@ void SimulatedPlatform::sendMessage(const std::string& command) {
 
 void SimulatedPlatform::ask(const std::string& question, std::function<void()> onConfirm, const char* refusalToast) {
     from_java::disableAutoAbort();
-    showDialog(question, [=](bool isConfirmed) {
+    showDialog(question, [onConfirm = std::move(onConfirm), refusalToast](bool isConfirmed) {
         from_java::enableAutoAbort();
         if (isConfirmed && onConfirm) onConfirm();
         if (!isConfirmed && refusalToast) from_java::showToast(refusalToast);
