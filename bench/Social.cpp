@@ -13,7 +13,7 @@ namespace {
 
 template <class Message, class... Arguments>
 Ref<Message> fetch(Game& game, Arguments... arguments) {
-    const auto message = makeRef<Message>(arguments...);
+    auto message = makeRef<Message>(arguments...);
     Yk::sharedYk()->sendProtocol(message);
     game.settle();
     return message;

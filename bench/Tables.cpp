@@ -29,6 +29,7 @@ void scrollTable(benchmark::State& state) {
     table->init({0.5f, 0.5f, 1, 1}, 8, scene);
     scene->addChild(table);
     std::vector<Ref<YkInteger>> rows;
+    rows.reserve(Rows);
     for (int i = 0; i < Rows; ++i) rows.push_back(makeRef<YkInteger>(i));
     table->setDataArray(rows);
     table->ensureVisible(rows[Rows / 2]);

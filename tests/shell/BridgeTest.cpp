@@ -17,7 +17,7 @@
 
 #include <gmock/gmock.h>
 
-using testing::_;
+using testing::_; // NOLINT(bugprone-reserved-identifier)
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;

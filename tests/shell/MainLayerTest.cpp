@@ -233,7 +233,7 @@ TEST(BackKey, TheGameAsksOnceUnlessThePlatformHasItsOwnDialog) {
         const size_t commands = game.java().commands().size();
         game.back();
         EXPECT_EQ(game.java().commands().size() == commands, asksItself) << loginType;
-        EXPECT_EQ(game.shows("Quit the game?"), asksItself) << loginType;
+        EXPECT_EQ(game.shows("Quit?"), asksItself) << loginType;
         if (asksItself) game.tap("cancel");
     }
 
