@@ -17,6 +17,10 @@
 
 namespace {
 
+bool isSignIn(const YkProtocol& reply) {
+    return reply.getID() == MessageId::Login || reply.getID() == MessageId::Register;
+}
+
 void handleRefusedLogin(const ProtocolLogin& login) {
     switch (login.getFailedReason()) {
     case Reason::WrongState: showNotice(tr("wrong_password")); break;
@@ -27,7 +31,6 @@ void handleRefusedLogin(const ProtocolLogin& login) {
         break;
     default: break;
     }
-    YkSocket::newSocket(); // the next request finds no connection, and tries again
 }
 
 void tellOfContactLimit(const ProtocolAddContact& request) {
@@ -52,6 +55,8 @@ bool ValdruneMainLayer::onNetStatusChanged(YkNetStatus status, YkProtocol* proto
 
 bool ValdruneMainLayer::onReceiveNetResponse(YkProtocol* reply) {
     resendCriticalRequest(reply);
+    // A connection that nobody has signed in on is of no use. The next request finds none, and tries again.
+    if (isSignIn(*reply) && !reply->succeeded() && !m_disableAutoReconnect) YkSocket::newSocket();
     if (reply->getResult() == 1 && reply->getFailedReason() == Reason::Unknown) {
         showNotice(tr("error_unknown"));
         return true;
@@ -64,8 +69,7 @@ bool ValdruneMainLayer::onReceiveNetResponse(YkProtocol* reply) {
 /// The requests carried over from a lost connection go out one for each reply, once the server knows who is asking.
 void ValdruneMainLayer::resendCriticalRequest(YkProtocol* reply) {
     YkSocket* socket = YkSocket::sharedSocket();
-    if (reply->succeeded() && (reply->getID() == MessageId::Login || reply->getID() == MessageId::Register))
-        socket->markSignedIn();
+    if (reply->succeeded() && isSignIn(*reply)) socket->markSignedIn();
 
     auto& pending = socket->getPendingCriticalProtocolArray();
     if (m_disableSendCriticalProtocol || !socket->isSignedIn() || pending.empty()) return;
