@@ -85,8 +85,9 @@ void receiveFrames(Connection& connection) {
         const std::string request = connection.inbox.substr(8, length - 4);
         connection.inbox.erase(0, length + 4);
         if (s_keepRequests) s_requests.push_back(request);
+        while (connection.isStalled) server::answer(connection, std::string(connection.withheld));
         // A late reply would be paired with the client's next request.
-        if (stamp == connection.stamp) server::answer(connection, request);
+        if (connection.open && stamp == connection.stamp) server::answer(connection, request);
     }
 }
 
@@ -158,9 +159,10 @@ void server::answer(Connection& connection, const std::string& request) {
     const std::optional<Fault> fault = takeFault(id);
     const auto is = [&](Fault::Kind kind) { return fault && fault->kind == kind; };
 
-    connection.withheld = is(Withhold) ? request : "";
+    connection.withheld = is(Withhold) || is(Stall) ? request : "";
+    connection.isStalled = is(Stall);
     if (is(Close)) connection.open = false;
-    if (is(Withhold) || is(Close)) return;
+    if (is(Withhold) || is(Stall) || is(Close)) return;
 
     const auto forced = is(Fail) ? std::optional(static_cast<Reason>(fault->number)) : std::nullopt;
     auto reply = is(Reply) ? fault->bytes : run(connection, id, std::string_view(request).substr(4), forced);

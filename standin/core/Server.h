@@ -23,6 +23,7 @@ struct Connection {
     PlayerId playerId = kNone;
     std::string queuedLogin; ///< The fields of a login that was told to wait.
     std::string withheld;    ///< A request that a test keeps from being answered.
+    bool isStalled = false;  ///< The withheld request is answered as soon as another arrives.
     /// How many more bytes get through before a test cuts the line.
     std::optional<std::size_t> bytesUntilCut;
 
@@ -60,7 +61,7 @@ Connection* connectionOf(const Player& player);
 
 /// What a test wants to happen to the next request of an id.
 struct Fault {
-    enum class Kind { Fail, Withhold, Close, Truncate, Reply } kind;
+    enum class Kind { Fail, Withhold, Stall, Close, Truncate, Reply } kind;
     int requestId;       ///< kNone: whichever request comes next.
     int number = 0;      ///< The reason, or how many bytes to cut off.
     std::string bytes{}; ///< The reply, from its result word on.

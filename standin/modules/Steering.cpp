@@ -52,6 +52,9 @@ void failNext(Command&, int id, int reason) {
 void withholdNext(Command&, int id) {
     server::addFault({Fault::Kind::Withhold, id});
 }
+void stallOnNext(Command&, int id) {
+    server::addFault({Fault::Kind::Stall, id});
+}
 void closeOnNext(Command&, int id) {
     server::addFault({Fault::Kind::Close, id});
 }
@@ -91,6 +94,7 @@ void sendStamp(Command& command, std::optional<int> stamp) {
     Connection* connection = command.connection();
     if (!connection) return;
     connection->stamp = stamp.value_or(connection->stamp);
+    connection->isStalled = false; // the client takes it that the request has been dropped
     server::sendStamp(*connection);
 }
 
@@ -121,6 +125,7 @@ void installSteering() {
 
     query("fail ID REASON", failNext);
     query("withhold ID", withholdNext);
+    query("stall ID", stallOnNext);
     query("close-on ID", closeOnNext);
     query("truncate ID BYTES", truncateNext);
     query("reply ID HEX", replyToNext);

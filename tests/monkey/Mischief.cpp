@@ -66,7 +66,7 @@ const Command kNews[] = {
 const Command kFaults[] = {
     {60, "fail -1 %d", anyReason},
     {25, "truncate -1 %d", someBytes},
-    {12, "withhold -1"},
+    {12, "stall -1"},
     {6, "release"},
     {6, "stamp"},
     {8, "close"},
