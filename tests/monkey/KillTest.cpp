@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kRegister = 40001;
 constexpr const char* kDownload = "chronicle.txt";
-/// A start that downloads, logs in and saves everything once more takes a few less.
+/// Enough for a start that downloads and logs in, and for some saves after it.
 constexpr int kFileOperations = 37;
 
 int s_watch = -1;

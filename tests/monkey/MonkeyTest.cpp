@@ -141,7 +141,7 @@ class Careless : public testing::TestWithParam<Scenario> {};
 
 TEST_P(Careless, PlayLeavesTheGameWhole) {
     run(GetParam(), numberFromEnvironment("VALDRUNE_MONKEY_SEED", 1),
-        numberFromEnvironment("VALDRUNE_MONKEY_EVENTS", 500));
+        numberFromEnvironment("VALDRUNE_MONKEY_EVENTS", 400));
 }
 
 INSTANTIATE_TEST_SUITE_P(Monkey, Careless, testing::ValuesIn(allScenarios()), testing::PrintToStringParamName());

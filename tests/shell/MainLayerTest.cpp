@@ -71,8 +71,10 @@ TEST(Reconnection, TheBackgroundCutsTheConnectionUnlessTheJavaSideForbidsIt) {
 
 TEST(Reconnection, ARefusedLoginIsExplainedAndTheNextRequestTriesAgain) {
     Game game = Game::inCity();
-    for (const auto& [reason, text] :
-         {std::pair{20010, "wrong_password"}, {20025, "account_blocked"}, {20009, "account_not_exist"}, {20004, "error_unknown"}}) {
+    for (const auto& [reason, text] : {std::pair{20010, "wrong_password"},
+                                       {20025, "account_blocked"},
+                                       {20009, "account_not_exist"},
+                                       {20004, "error_unknown"}}) {
         game.server().failNext(kLogin, reason);
         cutConnection(game);
         EXPECT_TRUE(game.shows(text));
