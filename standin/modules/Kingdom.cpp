@@ -91,6 +91,9 @@ void layOutLand() {
     putSite(nearHome(1, -1), lairSite(3, 2, 0));
     putSite(nearHome(0, -2), lairSite(2, 1, 0));
     putSite(nearHome(0, -3), lairSite(4, 10, 0));
+    // The quests ask for these levels, which the seed puts only far away.
+    putSite(nearHome(-2, 0), lairSite(1, 3, 1));
+    putSite(nearHome(-2, -2), lairSite(2, 6, 2));
 }
 
 void foundAlliances() {

@@ -24,8 +24,8 @@ constexpr int kStartingMana = 6;
 
 constexpr int kEnemiesPerCampaign = 5; ///< In campaign_enemies.xml, after the polymorphed one; the boss is the last.
 constexpr int kTroopTypes = 3;
-constexpr double kFirstEnemyPower = 20;
-constexpr double kGrowthPerLevel = 1.35;
+constexpr double kFirstEnemyPower = 80;
+constexpr double kGrowthPerLevel = 1.24;
 
 constexpr int kShownOnArrival = 16;
 constexpr int kDoesNotBlock = 18;
