@@ -200,6 +200,8 @@ void WorldMapBackgroundLayer::queryMap(bool force) {
 }
 
 void WorldMapBackgroundLayer::doQueryMap(int row, int column) {
+    // While the map fades out, the next scene would get the reply and take it as the way back here.
+    if (YkMainLayer::currentMainLayer() != m_scene) return;
     sendRequest<ProtocolMapQuery>(m_window, row, column);
     m_queryCover = m_scene->getConnectingLayer();
     m_lastQueryTime = Utils::currentTimeMillis();

@@ -8,7 +8,7 @@
 #include "data/player/Status.h"
 #include "data/text/StringResCache.h"
 #include "shell/Requests.h"
-#include "shell/help/FeatureTipLayer.h"
+#include "support/Guide.h"
 #include "support/Relogin.h"
 
 #include <gmock/gmock.h>
@@ -22,10 +22,12 @@ constexpr int kBarrackTag = 4300000;
 
 void startSelectedLevel(Game& game) {
     game.tap("start_a_level");
+    hearTheGuide(game);
     game.tap(Target("max").near("launch_attack"));
     game.tap("launch_attack");
     game.stepUntil([&] { return game.shows("text_floor.png"); });
     game.settle();
+    hearTheGuide(game);
 }
 
 void selectLevel(Game& game, int index) {
@@ -34,13 +36,6 @@ void selectLevel(Game& game, int index) {
 
 const LevelData& progressOf(int index) {
     return *Player::getInstance()->getCampaignData(1)->getLevelDataArray().at(index);
-}
-
-void hearTheGuide(Game& game) {
-    while (game.find<FeatureTipLayer>()) {
-        game.advance(600ms);
-        game.tapAt(game.at(0.5f, 0.01f));
-    }
 }
 
 std::vector<int> lastMessageIds(Game& game, size_t count) {

@@ -5,6 +5,7 @@
 #include "shell/Requests.h"
 #include "shell/ValdruneMainLayer.h"
 #include "shell/help/HelpPopupLayer.h"
+#include "support/Guide.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ TEST(DailyRewards, GreetThePlayerAtLoginAndTodaysIsClaimedOnce) {
     game.enterCity();
     ASSERT_EQ(topPopupTag(game), DailyRewardPopupLayer::kTag);
     EXPECT_TRUE(game.shows(tr("total_check", 0)));
+    hearTheGuide(game);
 
     game.tap("bg_item_4100.png"); // a later day
     EXPECT_THAT(game.server().requests(static_cast<int>(MessageId::ClaimDailyReward)), IsEmpty());

@@ -2,6 +2,7 @@
 
 #include "campaign/CampaignGame.h"
 #include "data/campaign/CampaignData.h"
+#include "data/city/Building.h"
 #include "data/player/Cost.h"
 #include "data/troops/TroopCache.h"
 #include "data/worldmap/WorldMap.h"
@@ -9,7 +10,6 @@
 #include "playthrough/Newcomer.h"
 #include "shell/Screens.h"
 #include "worldmap/MapGame.h"
-#include "data/city/Building.h"
 
 namespace {
 

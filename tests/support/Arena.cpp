@@ -6,6 +6,7 @@
 #include "data/player/Status.h"
 #include "engine/scene/Director.h"
 #include "shell/Screens.h"
+#include "support/Guide.h"
 #include "yk/Yk.h"
 #include "yk/util/Utils.h"
 
@@ -149,6 +150,7 @@ Bout::Bout(Game& game, const Start& start, const std::vector<Thing>& things, Bos
     if (boss == Boss::OutOfTheWay) floor().getSlot(0, 5)->setCampaignEnemyData(*enemy);
 
     enter(game, m_run);
+    hearTheGuide(game);
     for (int column = 1; column < FloorCombatData::kColumnCount; ++column)
         arena::touch(game, *floor().getSlot(kOpenRow, column));
 }

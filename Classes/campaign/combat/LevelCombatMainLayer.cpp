@@ -128,6 +128,7 @@ void LevelCombatMainLayer::leaveRun() {
     if (!isLair()) return sendRequest<ProtocolQueryCampaignData>();
     const auto* centre = dynamic_cast<WorldMapCoord*>(m_run->getUserObject());
     if (!centre) return switchTo(screens::createCity());
+    m_awaitsMap = true;
     requestWorldMap(centre->getRow(), centre->getColumn());
 }
 
@@ -138,7 +139,8 @@ bool LevelCombatMainLayer::onReceiveNetResponse(YkProtocol* reply) {
     } else if (reply->as<ProtocolQueryCampaignData>()) {
         if (reply->succeeded()) showCampaignMap();
     } else if (const auto* query = reply->as<ProtocolMapQuery>()) {
-        if (reply->succeeded()) switchTo(screens::createWorldMap(query->getWorldMap()));
+        // A refresh that the map sent on its way out must not end a run that has just been paid for.
+        if (reply->succeeded() && m_awaitsMap) switchTo(screens::createWorldMap(query->getWorldMap()));
     } else if (reply->as<ProtocolArmyReturn>()) {
         leaveRun();
     } else {

@@ -48,4 +48,5 @@ private:
     LevelCombatHud* m_hud = nullptr;
     /// Null for a run that cannot be played.
     LevelFloorSprite* m_board = nullptr;
+    bool m_awaitsMap = false;
 };
