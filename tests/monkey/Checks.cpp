@@ -108,7 +108,8 @@ void Monkey::logInAgain() {
     server().ask("close");
     for (int tries = 0; Player::getInstance() == before; ++tries) {
         if (tries == kMostTries) fail("the game does not log in again");
-        if (tries > 0 && canTap("tag_event.png")) tap("tag_event.png");
+        // Not the events button: the unfolded list of orders covers that one.
+        if (tries > 0 && canTap("button_map.png")) tap("button_map.png");
         rest();
         if (Director::shared().hasEnded()) return;
     }
