@@ -1,4 +1,4 @@
-// Linked into every program of a sanitizer build, so that only our own leaks are reported.
+// Linked into every program of a sanitizer build, so that only our own faults are reported.
 
 #define EXPORTED extern "C" __attribute__((visibility("default")))
 
@@ -14,6 +14,11 @@ EXPORTED const char* __lsan_default_options() {
 /// The leak check misreads this C library's thread-local blocks now and then, and crashes on them.
 EXPORTED const char* __asan_default_options() {
     return "intercept_tls_get_addr=0";
+}
+
+/// Pango looks fonts up on threads of its own, under GLib's locks, which the race check cannot see.
+EXPORTED const char* __tsan_default_suppressions() {
+    return "race:libglib-2.0\nrace:libgobject-2.0\nrace:libpango\nrace:libfontconfig\n";
 }
 
 EXPORTED const char* __ubsan_default_options() {
