@@ -6,6 +6,7 @@
 #include "shell/Requests.h"
 #include "shell/popups/RewardPopupLayer.h"
 #include "shell/widgets/PersonCard.h"
+#include "shell/widgets/SceneHud.h"
 
 namespace {
 
