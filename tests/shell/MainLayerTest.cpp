@@ -7,12 +7,14 @@
 #include "engine/audio/Audio.h"
 #include "engine/scene/Director.h"
 #include "protocol/binding/ProtocolClaimShareReward.h"
+#include "protocol/binding/ProtocolRestorePurchase.h"
 #include "protocol/contacts/ProtocolAddContact.h"
 #include "protocol/quests/ProtocolQuestQuery.h"
 #include "shell/GameShell.h"
 #include "shell/JavaBridge.h"
 #include "shell/Requests.h"
 #include "shell/Screens.h"
+#include "shell/popups/RewardPopupLayer.h"
 #include "support/Game.h"
 #include "yk/network/YkSocket.h"
 
@@ -152,6 +154,22 @@ TEST(CommonReplies, AnUnknownFailureReachesNoScreenAndAFullContactListIsExplaine
         EXPECT_TRUE(game.showsPart(words));
         game.tap("ok");
     }
+}
+
+TEST(CommonReplies, ARestoreWithNothingOwedSaysSoAndOneWithAPurchaseCreditsIt) {
+    Game game = Game::inCity();
+    sendRequest<ProtocolRestorePurchase>();
+    game.settle();
+    EXPECT_TRUE(game.shows("no_purchase_need_to_restore"));
+    EXPECT_THAT(game.popups(), IsEmpty());
+
+    constexpr int kGoldPack = 20;
+    game.server().run("owe", kGoldPack);
+    const int gold = Player::getInstance()->getGold();
+    sendRequest<ProtocolRestorePurchase>();
+    game.settle();
+    EXPECT_TRUE(game.find<RewardPopupLayer>());
+    EXPECT_GT(Player::getInstance()->getGold(), gold);
 }
 
 TEST(CommonPushes, EachIsAnnouncedInItsOwnWords) {
