@@ -14,6 +14,7 @@
 #include "shell/JavaBridge.h"
 #include "shell/Requests.h"
 #include "shell/Screens.h"
+#include "shell/ValdruneMainLayer.h"
 #include "shell/popups/RewardPopupLayer.h"
 #include "support/Game.h"
 #include "yk/network/YkSocket.h"
@@ -69,6 +70,18 @@ TEST(Reconnection, TheBackgroundCutsTheConnectionUnlessTheJavaSideForbidsIt) {
     EXPECT_EQ(Player::getInstance()->getID(), before->getID());
     EXPECT_FALSE(Audio::shared().isMusicPlaying());
     EXPECT_THAT(game.popups(), IsEmpty());
+}
+
+TEST(Reconnection, OnlyTheStartSceneLeavesLostConnectionsClaimsAndOtherLoginsAlone) {
+    Game game = Game::atWelcome();
+    const auto flags = [&] {
+        const auto* layer = game.find<ValdruneMainLayer>();
+        return std::vector{layer->getDisableAutoReconnect(), layer->getDisableSendCriticalProtocol(),
+                           layer->getDisableConcurrentLoginNotify()};
+    };
+    EXPECT_EQ(flags(), std::vector(3, true));
+    game.enterCity();
+    EXPECT_EQ(flags(), std::vector(3, false));
 }
 
 TEST(Reconnection, ARefusedLoginIsExplainedAndTheNextRequestTriesAgain) {
