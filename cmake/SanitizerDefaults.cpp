@@ -2,6 +2,9 @@
 
 #define EXPORTED extern "C" __attribute__((visibility("default")))
 
+// The sanitizers' runtime looks for these reserved names.
+// NOLINTBEGIN(bugprone-reserved-identifier)
+
 /// The font libraries keep their caches behind offsets and tagged pointers, which the leak check cannot follow.
 EXPORTED const char* __lsan_default_suppressions() {
     return "leak:libfontconfig\nleak:libX11\nleak:libdbus\n";
@@ -24,6 +27,7 @@ EXPORTED const char* __tsan_default_suppressions() {
 EXPORTED const char* __ubsan_default_options() {
     return "print_stacktrace=1";
 }
+// NOLINTEND(bugprone-reserved-identifier)
 
 /// The graphics driver stays loaded, or all that its globals point to would count as leaked.
 EXPORTED int dlclose(void*) {

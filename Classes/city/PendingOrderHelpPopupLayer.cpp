@@ -4,10 +4,8 @@
 #include "protocol/building/ProtocolPendingOrderHelp.h"
 #include "protocol/building/ProtocolPendingOrderQueryHelp.h"
 #include "shell/Requests.h"
-#include "shell/Rows.h"
 #include "shell/popups/RewardPopupLayer.h"
 #include "shell/widgets/PersonCard.h"
-#include "shell/widgets/SceneHud.h"
 
 namespace {
 
