@@ -17,6 +17,7 @@ public:
 
     bool init() override;
 
+    Poker* getPoker() const { return m_poker; }
     void setPoker(Poker* poker);
     /// Turns it face up, and calls back when it lies still. False for a card that is not known yet, which stays as it
     /// is.

@@ -33,7 +33,8 @@ void ResearchSprite::touchCallback() {
 // The tree
 
 void ResearchContainer::setResearchGroup(ResearchGroup group) {
-    if (const auto* tree = ResearchGraphCache::getInstance()->getGraphArrayByGroup(group)) setTree(*tree);
+    if (const auto* tree = ResearchGraphCache::getInstance()->getGraphArrayByGroup(group))
+        setTree(*tree, FramedIcon::kPlainFrame);
 }
 
 Node* ResearchContainer::addBox(const TreeBox& box, const Rect& bounds, YkNode* tree) {

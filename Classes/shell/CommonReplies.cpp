@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "protocol/account/ProtocolLogin.h"
 #include "protocol/binding/ProtocolRefreshPurchase.h"
+#include "protocol/binding/ProtocolRestorePurchase.h"
 #include "protocol/contacts/ProtocolAddContact.h"
 #include "protocol/quests/ProtocolQuestComplete.h"
 #include "shell/Requests.h"
@@ -100,6 +101,13 @@ bool ValdruneMainLayer::handleLeftOverReply(YkProtocol* reply) {
         screens::showQuestGotoLayer(claim->getQuestData(), nullptr);
     } else if (const auto* refresh = reply->as<ProtocolRefreshPurchase>(); refresh && reply->succeeded()) {
         if (!refresh->getRewardArray().empty()) showPopup(RewardPopupLayer::create(refresh->getRewardArray()));
+        updateByData();
+    } else if (const auto* restore = reply->as<ProtocolRestorePurchase>(); restore && reply->succeeded()) {
+        if (restore->getRewardArray().empty()) {
+            toast("no_purchase_need_to_restore");
+        } else {
+            showPopup(RewardPopupLayer::create(restore->getRewardArray()));
+        }
         updateByData();
     } else {
         return false;

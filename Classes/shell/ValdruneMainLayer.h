@@ -58,6 +58,10 @@ public:
     void doRefreshPurchase();
     void doUnzipSuccess();
 
+    bool getDisableConcurrentLoginNotify() const { return m_disableConcurrentLoginNotify; }
+    bool getDisableAutoReconnect() const { return m_disableAutoReconnect; }
+    bool getDisableSendCriticalProtocol() const { return m_disableSendCriticalProtocol; }
+
 protected:
     // For a scene's constructor.
     void setDisableConcurrentLoginNotify(bool disable) { m_disableConcurrentLoginNotify = disable; }

@@ -26,6 +26,9 @@ public:
 
     int getRow() const { return m_row; }
     int getColumn() const { return m_column; }
+    /// The shield behind the level, and the level on it.
+    Node* getLevelBgSprite() const { return m_levelShield; }
+    YkLabelAtlas* getLevelLabel() const { return m_levelLabel; }
     /// The name of the last city shown, which the sprite still has ready; empty without one.
     const std::string& getName() const;
 

@@ -17,6 +17,7 @@
 #include "standin/rules/Troops.h"
 #include "standin/state/State.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace standin {
@@ -89,6 +90,15 @@ std::string issuePassword(std::string& hash) {
     std::string password = randomPassword();
     hash = hashPassword(password);
     return password;
+}
+
+/// Each login by platform or Facebook hands out another password, and the earlier ones stay valid for a while.
+std::string reissuePassword(Account& account) {
+    constexpr std::size_t kEarlierKept = 8;
+    std::vector<std::string>& earlier = account.earlierIssuedPasswordHashes;
+    if (!account.issuedPasswordHash.empty()) earlier.push_back(account.issuedPasswordHash);
+    if (earlier.size() > kEarlierKept) earlier.erase(earlier.begin());
+    return issuePassword(account.issuedPasswordHash);
 }
 
 void writeLevels(Writer& out, const std::vector<const Element*>& definitions, const std::map<int, int>& levels) {
@@ -184,8 +194,7 @@ void signIn(Writer& out, Connection& connection, Player& player, const std::stri
 }
 
 void signIn(Writer& out, Connection& connection, Player& player, const Login& login) {
-    signIn(out, connection, player,
-           login.password ? *login.password : issuePassword(player.account.issuedPasswordHash));
+    signIn(out, connection, player, login.password ? *login.password : reissuePassword(player.account));
 }
 
 Player& createAccount(int serverId) {
@@ -204,7 +213,7 @@ void registerAccount(Call& call, const Client& client, const std::string& facebo
     if (findAccount(serverId, &Account::facebookId, facebookId)) return call.fail(Reason::Taken);
     // A client that signs in by token alone was told that it is unknown; only now does it say who it is.
     if (Player* known = findAccount(serverId, &Account::outerId, outerId))
-        return signIn(call.out, call.connection, *known, issuePassword(known->account.issuedPasswordHash));
+        return signIn(call.out, call.connection, *known, reissuePassword(known->account));
 
     Player& player = createAccount(serverId);
     player.account.outerId = outerId;
@@ -277,7 +286,9 @@ Player* findAccount(int serverId, std::string Account::*field, const std::string
 }
 
 bool isPasswordOf(const Account& account, const std::string& password) {
-    return matchesHash(password, account.passwordHash) || matchesHash(password, account.issuedPasswordHash);
+    const auto matches = [&](const std::string& hash) { return matchesHash(password, hash); };
+    return matches(account.passwordHash) || matches(account.issuedPasswordHash)
+           || std::ranges::any_of(account.earlierIssuedPasswordHashes, matches);
 }
 
 std::string guestName(const Player& player) {

@@ -40,6 +40,7 @@ void bindEmail(Call& call, Player& player, const std::string& userName, const st
     account.userName = userName;
     account.passwordHash = hashPassword(password);
     account.issuedPasswordHash.clear();
+    account.earlierIssuedPasswordHashes.clear();
     const bool first = account.emailBindings++ == 0;
     grantBindingRewards(call.out, player, first ? rewardsOf(tables::game(), "bind_email_reward") : Rewards());
 }

@@ -17,6 +17,9 @@ struct Account {
     std::string passwordHash;
     /// Of the password handed out at the last platform or Facebook login, which the client needs to sign in again.
     std::string issuedPasswordHash;
+    /// Of those handed out before it, oldest first. The reply that brought the newest may have been lost on its way,
+    /// so the client may still hold one of these.
+    std::vector<std::string> earlierIssuedPasswordHashes;
     std::string outerId;
     std::string facebookId;
     int emailBindings = 0;
@@ -25,8 +28,8 @@ struct Account {
     std::string notifySwitches = "1111";
     std::vector<std::string> giftCodes;
     std::vector<int> unclaimedPurchases; ///< Item ids paid for that wait for a purchase refresh.
-    SAVED_FIELDS(serverId, userName, passwordHash, issuedPasswordHash, outerId, facebookId, emailBindings, rated,
-                 invitedBy, notifySwitches, giftCodes, unclaimedPurchases)
+    SAVED_FIELDS(serverId, userName, passwordHash, issuedPasswordHash, earlierIssuedPasswordHashes, outerId, facebookId,
+                 emailBindings, rated, invitedBy, notifySwitches, giftCodes, unclaimedPurchases)
 };
 
 struct Hero {

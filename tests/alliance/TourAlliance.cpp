@@ -17,7 +17,7 @@ Way reading(const char* box, int place, int drags = 0, std::vector<Target> taps 
         openFunction(game, "mail");
         if (box) game.tap(box);
         openMail(game, place);
-        for (int drag = 0; drag < drags; ++drag) game.drag(game.at(0.5f, 0.26f), game.at(0.5f, 0.58f));
+        for (int drag = 0; drag < drags; ++drag) game.drag(game.at(0.5f, 0.3f), game.at(0.5f, 0.62f));
         tapAll(game, taps);
     };
 }

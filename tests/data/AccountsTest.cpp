@@ -78,6 +78,11 @@ TEST_F(Accounts, ALoginAndItsShownTipsSurviveARestartWithoutAClearPassword) {
     EXPECT_EQ(fileText(), before) << "a known group saves nothing";
     accounts.save();
     EXPECT_NE(fileText(), before) << "every save draws a fresh nonce";
+
+    accounts.getCurrentAccount()->setIsGameShared(1);
+    accounts.save();
+    ASSERT_TRUE(accounts.load());
+    EXPECT_EQ(accounts.getCurrentAccount()->getIsGameShared(), 1);
 }
 
 TEST_F(Accounts, ALoginReusesTheAccountOfItsNameAndServer) {

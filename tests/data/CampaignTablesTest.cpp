@@ -32,6 +32,11 @@ TEST(CampaignProgress, ADetailHasOneRecordForEachLevelOfTheTable) {
         progress->setRewardProgress(claimed);
         EXPECT_EQ(progress->getCurrentRewardThreshold(), stars) << claimed;
     }
+
+    for (LevelData* level : progress->getLevelDataArray()) level->setIsUnlocked(false);
+    EXPECT_EQ(progress->getLastUnlockLevelData(), nullptr);
+    progress->getLevelDataArray().front()->setIsUnlocked(true);
+    EXPECT_EQ(progress->getLastUnlockLevelData(), progress->getLevelDataArray().front());
 }
 
 TEST(CampaignProgress, WithoutACampaignItNamesWhatIsSought) {

@@ -99,6 +99,8 @@ TEST(Gear, ABonusGrowsWithQualityAndGemsAddUp) {
     EXPECT_EQ(sword->getFullName(), "Sword +3");
     EXPECT_EQ(sword->getFullEffectText(), "Attack:+20.0%\n");
     EXPECT_EQ(sword->getEvolveGearEssenceCost(), 80);
+    for (const GearEffect* effect : sword->getGear()->getGearEffectArray())
+        EXPECT_EQ(effect->getSubParamMin() + effect->getSubParamMax(), 0) << "the file has no sub-param";
 
     sword->evolve();
     EXPECT_EQ(sword->getGear()->getId(), kGreatSword);

@@ -105,6 +105,14 @@ TEST(Mail, TitleAndButtonFollowUsageAndSender) {
         EXPECT_EQ(mail->getTitle(), title);
         EXPECT_EQ(mail->getFunctionName(), button) << title;
     }
+
+    const Ref<Mail> changed = listed(0, kNoSender);
+    changed->setAddresser(listed(0, kFromAnn)->getAddresser());
+    EXPECT_EQ(changed->getTitle(), "From Ann");
+    changed->setAddresser(nullptr);
+    changed->setUsage(MailUsage::CombatReport);
+    changed->setParam(1);
+    EXPECT_EQ(changed->getTitle(), "Won");
 }
 
 TEST(Mail, EverySystemMailIsWordedInEveryLanguage) {

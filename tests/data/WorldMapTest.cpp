@@ -1,10 +1,12 @@
 #include "data/worldmap/WorldMap.h"
 #include "RecordSamples.h"
+#include "data/GameData.h"
 #include "data/orders/PendingOrderTroopMarch.h"
 #include "data/social/PrisonerParam.h"
 #include "data/worldmap/TroopArmy.h"
 #include "data/worldmap/Wonder.h"
 #include "engine/core/Clock.h"
+#include "yk/util/Utils.h"
 
 namespace {
 
@@ -105,6 +107,17 @@ TEST_F(World, TheWindowStartsATileEarlyAndStaysInsideTheWorld) {
         EXPECT_EQ(map->row2BaseRow(position), origin);
         EXPECT_EQ(map->column2BaseColumn(position), origin);
     }
+    const int size = GameData::getInstance()->getWorldMapSize();
+    EXPECT_EQ(
+        (std::vector{map->getRowAllowMin(), map->getRowAllowMax(), map->getColumnAllowMin(), map->getColumnAllowMax()}),
+        (std::vector{0, size, 0, size}));
+    map->setRowAllowMin(1);
+    map->setRowAllowMax(2);
+    map->setColumnAllowMin(3);
+    map->setColumnAllowMax(4);
+    EXPECT_EQ(
+        (std::vector{map->getRowAllowMin(), map->getRowAllowMax(), map->getColumnAllowMin(), map->getColumnAllowMax()}),
+        (std::vector{1, 2, 3, 4}));
 }
 
 TEST_F(World, TheOwnCityGoesByThePlayersEffectsAndOthersByTheMap) {
@@ -176,6 +189,12 @@ TEST_F(World, TheWonderCountsDownItsTruceOrElseItsControl) {
     EXPECT_EQ(held->getStatusText(), "Won in:00:01:01");
     advanceVirtualClock(2min);
     EXPECT_EQ(held->getStatusText(), "Won in:00:00:00");
+
+    held->setControlEndTime(Utils::currentTimeMillis() + 4000);
+    EXPECT_EQ(held->getStatusText(), "Won in:00:00:04");
+    vacant->setKing(held->getKing());
+    vacant->setTruceTimeEndTime(Utils::currentTimeMillis() + 3000);
+    EXPECT_EQ(vacant->getKingName() + vacant->getStatusText(), "AnnTruce:00:00:03");
 }
 
 TEST(Lairs, ABrokenLevelStopsTheLoadWhereItStands) {

@@ -169,6 +169,17 @@ TEST(Accounts, WithoutACurrentAccountStartAsksWhichAndAnUnknownFacebookUserIsReg
     game.enterCity();
     EXPECT_THAT(game.java().commands("verify_facebook_id").back(), testing::EndsWith(';' + account->getFacebookId()));
     EXPECT_THAT(game.server().requests(kRegister), SizeIs(1));
+
+    const std::string name = account->getUsername();
+    const std::string facebookId = account->getFacebookId();
+    const size_t verified = game.java().commands("verify_facebook_id").size();
+    logOut(game);
+    game.tap("username");
+    game.tap(rowOf(name, 1));
+    waitForCity(game);
+    EXPECT_THAT(game.java().commands("verify_facebook_id"), SizeIs(verified + 1));
+    EXPECT_TRUE(sandbox::logged("ass:" + name));
+    EXPECT_FALSE(sandbox::logged(facebookId));
 }
 
 TEST(Accounts, StartTurnsAwayAnAppBelowThePlatformsVersion) {

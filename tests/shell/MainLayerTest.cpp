@@ -7,12 +7,15 @@
 #include "engine/audio/Audio.h"
 #include "engine/scene/Director.h"
 #include "protocol/binding/ProtocolClaimShareReward.h"
+#include "protocol/binding/ProtocolRestorePurchase.h"
 #include "protocol/contacts/ProtocolAddContact.h"
 #include "protocol/quests/ProtocolQuestQuery.h"
 #include "shell/GameShell.h"
 #include "shell/JavaBridge.h"
 #include "shell/Requests.h"
 #include "shell/Screens.h"
+#include "shell/ValdruneMainLayer.h"
+#include "shell/popups/RewardPopupLayer.h"
 #include "support/Game.h"
 #include "yk/network/YkSocket.h"
 
@@ -67,6 +70,18 @@ TEST(Reconnection, TheBackgroundCutsTheConnectionUnlessTheJavaSideForbidsIt) {
     EXPECT_EQ(Player::getInstance()->getID(), before->getID());
     EXPECT_FALSE(Audio::shared().isMusicPlaying());
     EXPECT_THAT(game.popups(), IsEmpty());
+}
+
+TEST(Reconnection, OnlyTheStartSceneLeavesLostConnectionsClaimsAndOtherLoginsAlone) {
+    Game game = Game::atWelcome();
+    const auto flags = [&] {
+        const auto* layer = game.find<ValdruneMainLayer>();
+        return std::vector{layer->getDisableAutoReconnect(), layer->getDisableSendCriticalProtocol(),
+                           layer->getDisableConcurrentLoginNotify()};
+    };
+    EXPECT_EQ(flags(), std::vector(3, true));
+    game.enterCity();
+    EXPECT_EQ(flags(), std::vector(3, false));
 }
 
 TEST(Reconnection, ARefusedLoginIsExplainedAndTheNextRequestTriesAgain) {
@@ -152,6 +167,22 @@ TEST(CommonReplies, AnUnknownFailureReachesNoScreenAndAFullContactListIsExplaine
         EXPECT_TRUE(game.showsPart(words));
         game.tap("ok");
     }
+}
+
+TEST(CommonReplies, ARestoreWithNothingOwedSaysSoAndOneWithAPurchaseCreditsIt) {
+    Game game = Game::inCity();
+    sendRequest<ProtocolRestorePurchase>();
+    game.settle();
+    EXPECT_TRUE(game.shows("no_purchase_need_to_restore"));
+    EXPECT_THAT(game.popups(), IsEmpty());
+
+    constexpr int kGoldPack = 20;
+    game.server().run("owe", kGoldPack);
+    const int gold = Player::getInstance()->getGold();
+    sendRequest<ProtocolRestorePurchase>();
+    game.settle();
+    EXPECT_TRUE(game.find<RewardPopupLayer>());
+    EXPECT_GT(Player::getInstance()->getGold(), gold);
 }
 
 TEST(CommonPushes, EachIsAnnouncedInItsOwnWords) {

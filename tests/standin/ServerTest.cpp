@@ -217,6 +217,27 @@ TEST(StandInAccounts, AFacebookLoginGetsAPasswordOfItsOwn) {
         EXPECT_EQ(identityIn(client.ask(login(again.userName, password))).id, guest.id);
 }
 
+/// A client that lost the reply with its newest password signs in again with the one it holds.
+TEST(StandInAccounts, APasswordHandedOutStaysValidWhenTheNextGoesAstray) {
+    constexpr int kByOuterId = 1;
+    const Wire begin = Wire().i32({2, 1}).str("device").i32(kByOuterId);
+    StandIn server;
+    RawClient client(server.gamePort());
+    const Wire byToken = Request(40002).add(begin).i32({0, 0, 1}).str("outer7");
+    const Wire platformRegistration = Request(40001).add(begin).str("").str("").str("").str("outer7");
+    EXPECT_EQ(client.ask(byToken), failure(20009));
+    identityIn(client.ask(platformRegistration));
+    const Identity held = identityIn(client.ask(byToken));
+    for (const Wire& lost : {byToken, platformRegistration})
+        EXPECT_NE(identityIn(client.ask(lost)).password, held.password);
+
+    const auto again = [&](const std::string& password) {
+        return client.ask(Request(40002).add(begin).i32({0, 1, 1}).str(held.userName).str(password).i32(0));
+    };
+    EXPECT_EQ(identityIn(again(held.password)).id, held.id);
+    EXPECT_EQ(again("guessed"), failure(20010));
+}
+
 TEST(StandInAccounts, AQueuedLoginEndsInAPush) {
     StandIn server;
     const int64_t id = server.addAccount("ann", "secret");

@@ -24,6 +24,7 @@ public:
     int getClearRank() const { return m_clearRank; }
     void setClearRank(int rank) { m_clearRank = rank; }
     bool getIsUnlocked() const { return m_isUnlocked; }
+    void setIsUnlocked(bool isUnlocked) { m_isUnlocked = isUnlocked; }
 
 private:
     Ref<Level> m_level;
@@ -48,6 +49,7 @@ public:
     std::string getName() const;
     int getStarCount() const { return m_starCount; }
     bool getIsUnlocked() const { return m_isUnlocked; }
+    void setIsUnlocked(bool isUnlocked) { m_isUnlocked = isUnlocked; }
 
     /// The index of the last chest claimed.
     int getRewardProgress() const { return m_rewardProgress; }

@@ -23,6 +23,7 @@ public:
     void processResult(YkSocketBuffer* buffer);
 
     int64_t getId() const { return m_id; }
+    void setId(int64_t id) { m_id = id; }
     /// The stake, as an index into `GameData::getBlackjackMultipliers`.
     int getMultiplierIndex() const { return m_multiplierIndex; }
     const std::vector<Ref<Poker>>& getDealerDeck() const { return m_dealerDeck; }

@@ -19,6 +19,7 @@ public:
     bool init(const XmlElement& xml);
 
     BuildingId getId() const { return m_id; }
+    void setId(BuildingId id) { m_id = id; }
     float getPosX() const { return m_posX; }
     float getPosY() const { return m_posY; }
     float getNamePosY() const { return m_namePosY; }

@@ -13,6 +13,7 @@ public:
     bool init(const XmlElement& xml);
 
     int getId() const { return m_id; }
+    void setId(int id) { m_id = id; }
     const std::string& getName() const { return m_name; }
     const std::string& getImageName() const { return m_imageName; }
     /// From level 1.

@@ -40,6 +40,7 @@ public:
     explicit BuildingPrerequisiteGroup(int id) : m_id(id) {}
 
     int getId() const { return m_id; }
+    void setId(int id) { m_id = id; }
     const std::vector<Ref<BuildingPrerequisite>>& getPrerequisiteArray() const { return m_members; }
     void add(BuildingPrerequisite* prerequisite) { m_members.emplace_back(prerequisite); }
 

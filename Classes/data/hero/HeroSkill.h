@@ -63,6 +63,7 @@ public:
 
     /// Null for an id that the table does not know.
     HeroSkill* getHeroSkill() const { return m_skill; }
+    void setHeroSkill(HeroSkill* skill) { m_skill = skill; }
     int getLevel() const { return m_level; }
     void setLevel(int level) { m_level = level; }
 

@@ -16,6 +16,7 @@ public:
     void decode(YkSocketBuffer* buffer);
 
     int getId() const { return m_id; }
+    void setId(int id) { m_id = id; }
     /// One entry for each gem slot, null where it is empty.
     const std::vector<Ref<Item>>& getGemArray() const { return m_gems; }
     Gear* getGear() const { return m_gear; }
@@ -64,7 +65,9 @@ public:
     GearGemEmbedParam(int gearDataId, int gemIndex) : m_gearDataId(gearDataId), m_gemIndex(gemIndex) {}
 
     int getGearDataId() const { return m_gearDataId; }
+    void setGearDataId(int id) { m_gearDataId = id; }
     int getGemIndex() const { return m_gemIndex; }
+    void setGemIndex(int index) { m_gemIndex = index; }
 
 private:
     int m_gearDataId;

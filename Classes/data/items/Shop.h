@@ -18,6 +18,7 @@ public:
     bool init(const XmlElement& xml);
 
     int getId() const { return m_id; }
+    void setId(int id) { m_id = id; }
     /// In the group's currency.
     int64_t getPrice() const { return m_price; }
     /// Null for the gold-dust row and for an id that the item table does not know.

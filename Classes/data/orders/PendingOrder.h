@@ -39,10 +39,12 @@ public:
     virtual bool canSpeedUp() const { return !canAskForHelp(); }
 
     int getId() const { return m_id; }
+    void setId(int id) { m_id = id; }
     OrderType getType() const { return m_type; }
     int64_t getTimeComplete() const { return m_timeComplete; }
     void setTimeComplete(int64_t time) { m_timeComplete = time; }
     int64_t getDuration() const { return m_duration; }
+    void setDuration(int64_t duration) { m_duration = duration; }
     /// Never negative.
     int64_t getTimeRemain() const;
     int64_t getTimeElapsed() const;
@@ -54,6 +56,7 @@ public:
     int getHelpCount() const { return m_helpCount; }
     void setHelpCount(int count) { m_helpCount = count; }
     int getHelpMax() const { return m_helpMax; }
+    void setHelpMax(int max) { m_helpMax = max; }
 
 protected:
     explicit PendingOrder(OrderType type) : m_type(type) {}

@@ -51,10 +51,14 @@ public:
 
     MarchPurpose getPurpose() const { return m_route.purpose; }
     int getSourceRow() const { return m_route.source.row; }
+    void setSourceRow(int row) { m_route.source.row = row; }
     int getSourceColumn() const { return m_route.source.column; }
+    void setSourceColumn(int column) { m_route.source.column = column; }
     /// Row and column are both -1 when the target is the wonder.
     int getDestinationRow() const { return m_route.destination.row; }
+    void setDestinationRow(int row) { m_route.destination.row = row; }
     int getDestinationColumn() const { return m_route.destination.column; }
+    void setDestinationColumn(int column) { m_route.destination.column = column; }
     int getServerStatus() const { return m_serverStatus; }
     void setServerStatus(int status) { m_serverStatus = status; }
     int64_t getLoad() const { return m_load; }

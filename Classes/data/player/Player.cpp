@@ -287,6 +287,10 @@ QuestData* Player::getMainQuestData() const {
     return m_mainQuest;
 }
 
+void Player::setMainQuestData(QuestData* quest) {
+    m_mainQuest = quest;
+}
+
 CampaignData* Player::getCampaignData(int campaignId) const {
     return findByDefinition(m_campaigns, &CampaignData::getCampaign, campaignId);
 }

@@ -127,6 +127,7 @@ public:
     int getReligionId() const { return m_religionId; }
     void setReligionId(int value) { m_religionId = value; }
     int getPiety() const { return m_piety; }
+    void setPiety(int value) { m_piety = value; }
     /// Null when the record had none.
     Hero* getCurrentHero() const;
     void setCurrentHero(Hero* hero);
@@ -138,6 +139,7 @@ public:
     /// Until when the owner of a map cell cannot be attacked again.
     int64_t getAttackTime() const { return m_attackTime; }
     int64_t getLastLoginTimeElapsed() const { return m_lastLoginTimeElapsed; }
+    void setLastLoginTimeElapsed(int64_t value) { m_lastLoginTimeElapsed = value; }
 
     // ---- Currencies and counters ----
 
@@ -149,8 +151,11 @@ public:
     int getGoldCharged() const { return m_goldCharged; }
     void setGoldCharged(int value) { m_goldCharged = value; }
     int getGearEssence() const { return m_gearEssence; }
+    void setGearEssence(int value) { m_gearEssence = value; }
     int getRuneEssence() const { return m_runeEssence; }
+    void setRuneEssence(int value) { m_runeEssence = value; }
     int getHonor() const { return m_honor; }
+    void setHonor(int value) { m_honor = value; }
     int getPrestige() const { return m_prestige; }
     void setPrestige(int value) { m_prestige = value; }
 
@@ -188,7 +193,9 @@ public:
     int getStaminaMax();
     int64_t getStaminaRecoverDuration() const;
     int getStaminaBase() const { return m_stamina.amount; }
+    void setStaminaBase(int value) { m_stamina.amount = value; }
     int64_t getStaminaRecoverTimeBegin() const { return m_stamina.since; }
+    void setStaminaRecoverTimeBegin(int64_t value) { m_stamina.since = value; }
 
     int getFinalCasinoChipProduce();
     void refreshCasinoChip();
@@ -285,6 +292,7 @@ public:
     void setTroopSize(int value) { m_troopSize = value; }
     int64_t getFinalTroopSize();
     int getTroopSizeUpgradeChance() const { return m_troopSizeUpgradeChance; }
+    void setTroopSizeUpgradeChance(int value) { m_troopSizeUpgradeChance = value; }
     /// Per mille, given the buildings' sum of `EffectType::TroopSizeUpgradeChance`.
     int getFinalTroopSizeUpgradeChance(int64_t buildingEffect) const;
     int getFinalTroopSizeUpgradeChance() const;
@@ -292,7 +300,7 @@ public:
     int64_t getHealCoolTime() const { return m_healCoolTime; }
     void setHealCoolTime(int64_t value) { m_healCoolTime = value; }
     int64_t getHealCoolTimeRemain() const;
-    int getStationedTroop() const { return m_stationedTroopAmount; }
+    int getStationedTroopAmount() const { return m_stationedTroopAmount; }
     void setStationedTroopAmount(int value) { m_stationedTroopAmount = value; }
     int getArmyCount() const { return m_armyCount; }
     void setArmyCount(int value) { m_armyCount = value; }
@@ -354,6 +362,7 @@ public:
     int64_t getAllianceLoyalty() const { return m_allianceLoyalty; }
     void setAllianceLoyalty(int64_t value) { m_allianceLoyalty = value; }
     int64_t getAllianceLoyaltyTotal() const { return m_allianceLoyaltyTotal; }
+    void setAllianceLoyaltyTotal(int64_t value) { m_allianceLoyaltyTotal = value; }
     int getUnhandledAllianceAffairCount() const { return m_allianceAffairCount; }
     void setUnhandledAllianceAffairCount(int value) { m_allianceAffairCount = value; }
     int getUnhandledAllianceHelpCount() const { return m_allianceHelpCount; }
@@ -397,6 +406,7 @@ public:
     int getShareRewardClaimed() const { return m_shareRewardClaimed; }
     void setShareRewardClaimed(int value) { m_shareRewardClaimed = value; }
     QuestData* getMainQuestData() const;
+    void setMainQuestData(QuestData* quest);
     int getQuestCompleteCount() const { return m_questCompleteCount; }
     void setQuestCompleteCount(int value) { m_questCompleteCount = value; }
     int getEventRewardAvailableCount() const { return m_eventRewardAvailableCount; }
@@ -404,7 +414,9 @@ public:
     bool getHasNewEvent() const { return m_hasNewEvent; }
     void setHasNewEvent(bool value) { m_hasNewEvent = value; }
     int64_t getRandomEventProgress() const { return m_randomEventProgress; }
+    void setRandomEventProgress(int64_t progress) { m_randomEventProgress = progress; }
     const std::vector<Ref<Reward>>& getRandomEventRewardArray() const { return m_randomEventRewards; }
+    void setRandomEventRewardArray(std::vector<Ref<Reward>> rewards) { m_randomEventRewards = std::move(rewards); }
     int64_t getGlobalEventProgress() const { return m_globalEventProgress; }
     void setGlobalEventProgress(int64_t value) { m_globalEventProgress = value; }
 

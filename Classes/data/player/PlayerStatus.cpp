@@ -137,7 +137,7 @@ const Line kDetails[] = {
     {Status::TotalTroopLoad, "troop_load", &Player::getTotalTroopLoad},
     {Status::TotalTrap, "trap", &Player::getTotalTrap},
     {Status::TrapCapacity, "trap_capacity", &Player::getTrapCapacity},
-    {Status::StationedTroop, "stationed_troop", &Player::getStationedTroop},
+    {Status::StationedTroop, "stationed_troop", &Player::getStationedTroopAmount},
     {Status::Wounded, "wounded", &Player::getWounded},
     {Status::TotalDispatch, "total_troop_dispatch", &Player::getTotalDispatch},
     {Status::TroopMarchCount, "troop_march_count", sumOf(EffectType::TroopMarchCount)},

@@ -130,8 +130,11 @@ public:
     int getFrameIndex() const override { return m_quality > 0 ? m_quality - 1 : kNoFrame; }
 
     int getGearId() const { return m_gearId; }
+    void setGearId(int gearId) { m_gearId = gearId; }
     int getQuality() const { return m_quality; }
+    void setQuality(int quality) { m_quality = quality; }
     int getRuneId() const { return m_runeId; }
+    void setRuneId(int runeId) { m_runeId = runeId; }
 
 private:
     int m_gearId;

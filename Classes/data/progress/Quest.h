@@ -61,6 +61,8 @@ public:
     int64_t getSubParam() const { return m_subParam; }
     int64_t getDuration() const { return m_duration; }
     const std::vector<Ref<Reward>>& getRewardArray() const { return m_rewards; }
+    /// The file has no element for tips, so this is always empty.
+    const std::vector<std::string>& getQuestTipArray() const { return m_tips; }
     /// Null once a reload of the table has dropped the group.
     QuestGroup* getQuestGroup() const { return m_group; }
     void setQuestGroup(QuestGroup* group) { m_group = group; }
@@ -79,6 +81,7 @@ private:
     int64_t m_subParam = 0;
     int64_t m_duration = 0;
     std::vector<Ref<Reward>> m_rewards;
+    std::vector<std::string> m_tips;
     QuestGroup* m_group = nullptr;
 };
 

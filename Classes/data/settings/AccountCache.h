@@ -37,6 +37,7 @@ public:
     int getIsGameRated() const { return m_isGameRated; }
     void setIsGameRated(int isRated) { m_isGameRated = isRated; }
     int getIsGameShared() const { return m_isGameShared; }
+    void setIsGameShared(int isShared) { m_isGameShared = isShared; }
 
     bool isFeatureTipGroupShown(int groupId) const;
     /// Saves all accounts at once if the group is new.

@@ -101,7 +101,9 @@ public:
     int getGiftCount() const { return m_giftCount; }
 
     int64_t getRandomEventProgress() const { return m_randomEventProgress; }
+    void setRandomEventProgress(int64_t progress) { m_randomEventProgress = progress; }
     const std::vector<Ref<Reward>>& getRandomEventRewardArray() const { return m_randomEventRewards; }
+    void setRandomEventRewardArray(std::vector<Ref<Reward>> rewards) { m_randomEventRewards = std::move(rewards); }
 
 private:
     void decodeIdentity(YkSocketBuffer* buffer);

@@ -36,14 +36,20 @@ public:
     virtual std::string getFunctionName() const;
 
     int64_t getId() const { return m_id; }
+    void setId(int64_t id) { m_id = id; }
     MailUsage getUsage() const { return m_usage; }
+    void setUsage(MailUsage usage) { m_usage = usage; }
     int getType() const { return m_type; }
+    void setType(int type) { m_type = type; }
     /// Null for a system mail.
     Player* getAddresser() const { return m_sender; }
+    void setAddresser(Player* sender) { m_sender = sender; }
     /// Milliseconds since the mail was sent.
     int64_t getSentTime() const { return m_sentTime; }
+    void setSentTime(int64_t time) { m_sentTime = time; }
     /// The event id of a personal event's reward; see `isVictory` for a combat report.
     int getParam() const { return m_param; }
+    void setParam(int param) { m_param = param; }
     bool isVictory() const { return m_usage == MailUsage::CombatReport && m_param == 1; }
     bool getIsRead() const { return m_isRead; }
     void setIsRead(bool isRead) { m_isRead = isRead; }

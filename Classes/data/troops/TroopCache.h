@@ -27,7 +27,15 @@ public:
 
     /// The per-mille share of a troop's training costs that healing it takes.
     int getHealCostRatio() const { return m_healCostRatio; }
+    int getMoveNumerator() const { return m_moveNumerator; }
+    int getMoveSpeedBase() const { return m_moveSpeedBase; }
+    int getMoveSpeedFactor() const { return m_moveSpeedFactor; }
     int getScoutSpeed() const { return m_scoutSpeed; }
+    int getScoutChanceBase() const { return m_scoutChanceBase; }
+    int getScoutChanceLevelFactor() const { return m_scoutChanceLevelFactor; }
+    int64_t getScoutCostBaseFactorA() const { return m_scoutCostBaseFactorA; }
+    int64_t getScoutCostBaseFactorB() const { return m_scoutCostBaseFactorB; }
+    int64_t getScoutCostLevelDeltaFactor() const { return m_scoutCostLevelDeltaFactor; }
     const std::string& getScoutAnimation() const { return m_scoutAnimation; }
     int getScoutAnimationCount() const { return m_scoutAnimationCount; }
 

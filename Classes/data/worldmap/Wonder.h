@@ -40,6 +40,7 @@ public:
     std::string getStatusText() const;
 
     Player* getKing() const { return m_king; }
+    void setKing(Player* king) { m_king = king; }
     int getKingStrongholdLevel() const { return m_kingStrongholdLevel; }
     /// How many armies are marching on the wonder.
     int getOrderCount() const { return m_orderCount; }
@@ -47,7 +48,9 @@ public:
     bool getIsTaxAvailabe() const { return m_isTaxAvailable; }
     void setIsTaxAvailabe(bool isAvailable) { m_isTaxAvailable = isAvailable; }
     int64_t getControlEndTime() const { return m_controlEndTime; }
+    void setControlEndTime(int64_t time) { m_controlEndTime = time; }
     int64_t getTruceTimeEndTime() const { return m_truceEndTime; }
+    void setTruceTimeEndTime(int64_t time) { m_truceEndTime = time; }
     int getRow() const { return m_row; }
     int getColumn() const { return m_column; }
 

@@ -61,17 +61,25 @@ public:
     int getInitialColumn() const { return m_initialColumn; }
     void setInitialColumn(int column) { m_initialColumn = column; }
 
-    /// The bounds of the world, which is square.
-    int getRowAllowMin() const { return 0; }
-    int getRowAllowMax() const { return m_worldSize; }
-    int getColumnAllowMin() const { return 0; }
-    int getColumnAllowMax() const { return m_worldSize; }
+    /// The bounds of the world: from 0 to its size, both ways, until they are set.
+    int getRowAllowMin() const { return m_rowAllowMin; }
+    void setRowAllowMin(int row) { m_rowAllowMin = row; }
+    int getRowAllowMax() const { return m_rowAllowMax; }
+    void setRowAllowMax(int row) { m_rowAllowMax = row; }
+    int getColumnAllowMin() const { return m_columnAllowMin; }
+    void setColumnAllowMin(int column) { m_columnAllowMin = column; }
+    int getColumnAllowMax() const { return m_columnAllowMax; }
+    void setColumnAllowMax(int column) { m_columnAllowMax = column; }
 
 private:
     std::optional<size_t> findCell(int row, int column) const;
     int getWindowOrigin(int position, int windowLength) const;
 
     int m_worldSize;
+    int m_rowAllowMin = 0;
+    int m_rowAllowMax = m_worldSize;
+    int m_columnAllowMin = 0;
+    int m_columnAllowMax = m_worldSize;
     int m_tileSize;
     int m_rowCount;
     int m_columnCount;

@@ -13,7 +13,7 @@ namespace {
 class PlayerHeroSkillContainer final : public TreeView {
 public:
     bool init() override {
-        setTree(HeroSkillGraphCache::getInstance()->getGraphArray());
+        setTree(HeroSkillGraphCache::getInstance()->getGraphArray(), "bg_hero_skill_0.png");
         return true;
     }
 

@@ -3,6 +3,7 @@
 #include "data/settings/AccountCache.h"
 #include "data/settings/ServerInfo.h"
 #include "data/text/StringResCache.h"
+#include "engine/core/Log.h"
 #include "shell/Forms.h"
 #include "shell/Requests.h"
 #include "shell/SignIn.h"
@@ -55,7 +56,11 @@ private:
         cell->getChildByTag(kTagFacebook)->setVisible(!account->getFacebookId().empty());
     }
 
-    void touchChildCallback(Node*, Account* account) override { sign_in::withAccount(*account); }
+    void touchChildCallback(Node*, Account* account) override {
+        // The Facebook id signs the player in, so the log names the account by what the row shows.
+        if (!account->getFacebookId().empty()) logLine("ass:%s", account->getUsername().c_str());
+        sign_in::withAccount(*account);
+    }
 
     static void removeCallback(MenuItem* button) {
         auto* account = static_cast<Account*>(button->getUserObject());

@@ -21,9 +21,13 @@ public:
     void setLabelText(const std::string& text);
     void setLabelColor(const Color& color);
 
+    // Plain pointers: the widgets are the node's children, and setting one neither adds nor removes it.
     YkLabelTTF* getLabelTTF() const { return m_label; }
+    void setLabelTTF(YkLabelTTF* label) { m_label = label; }
     YkMenuItemImage* getMenuItem() const { return m_item; }
+    void setMenuItem(YkMenuItemImage* item) { m_item = item; }
     YkMenu* getMenu() const { return m_menu; }
+    void setMenu(YkMenu* menu) { m_menu = menu; }
 
 private:
     void build(const std::string& normalImage, const std::string& selectedImage, const std::string& text,

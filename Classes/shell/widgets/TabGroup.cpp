@@ -1,5 +1,18 @@
 #include "shell/widgets/TabGroup.h"
 
+namespace {
+
+/// Narrows a tab's text to the part of the tab that shows; it keeps its right edge.
+void keepClearOfPanel(YkLabelTTF* label, float tabWidth, float covered) {
+    const Size box = label->getStyle().box;
+    const float right = label->getPositionX() + box.width / 2;
+    const float left = covered * tabWidth;
+    label->setDimensions({right - left, box.height});
+    label->setPositionX((left + right) / 2);
+}
+
+} // namespace
+
 ButtonLabelTTF* TabGroup::add(ui::Host host, const std::string& text, Point centre, MenuCallback onTap, float height) {
     return add(host, text, ui::shapeOf(host.node, m_look.normal, centre, height), std::move(onTap));
 }
@@ -10,6 +23,7 @@ ButtonLabelTTF* TabGroup::add(ui::Host host, const std::string& text, const Rect
         face->setLabelColor(color);
         face->getLabelTTF()->showShadow();
         face->setZOrder(m_look.zOrder);
+        if (m_look.covered > 0) keepClearOfPanel(face->getLabelTTF(), face->getContentSize().width, m_look.covered);
         return face;
     };
     ButtonLabelTTF* selected = addFace(m_look.selected, m_selectedColor, nullptr);

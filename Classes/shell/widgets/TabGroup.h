@@ -16,10 +16,12 @@ public:
         const char* selected;
         const char* normal;
         int zOrder = 0;
+        /// The fraction of a tab's width, at its left end, that the panel covers; its text keeps to the rest.
+        float covered = 0;
     };
     /// Tabs that lie behind the panel that they stick out of.
-    static constexpr Look kOnEdge{"bg_button_5.png", "bg_button_6.png", -1};
-    static constexpr Look kOnPanel{"bg_button_1.png", "bg_button_0.png", 0};
+    static constexpr Look kOnEdge{"bg_button_5.png", "bg_button_6.png", -1, 0.1f};
+    static constexpr Look kOnPanel{"bg_button_1.png", "bg_button_0.png", 0, 0};
 
     TabGroup() = default;
     explicit TabGroup(Color selectedColor) : m_selectedColor(selectedColor) {}

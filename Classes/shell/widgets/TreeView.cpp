@@ -22,7 +22,7 @@ void addLine(const TreeLine& line, Node* tree) {
 
 } // namespace
 
-void TreeView::setTree(const std::vector<Ref<TreeElement>>& elements) {
+void TreeView::setTree(const std::vector<Ref<TreeElement>>& elements, const std::string& boxShape) {
     removeAllChildren();
     const Size view = getContentSize();
     m_tree = YkNode::create();
@@ -36,7 +36,7 @@ void TreeView::setTree(const std::vector<Ref<TreeElement>>& elements) {
         case TreeElementType::Line: addLine(static_cast<const TreeLine&>(*element), m_tree); break;
         case TreeElementType::Node: ui::icon(m_tree, kJunctionImage, place, kJunctionHeight)->setZOrder(1); break;
         case TreeElementType::Box:
-            const Rect bounds = ui::shapeOf(m_tree, FramedIcon::kPlainFrame, place, kBoxHeight);
+            const Rect bounds = ui::shapeOf(m_tree, boxShape, place, kBoxHeight);
             if (Node* box = addBox(static_cast<const TreeBox&>(*element), bounds, m_tree)) {
                 box->setZOrder(2);
                 rightEdge = std::max(rightEdge, bounds.x + bounds.width / 2);

@@ -15,8 +15,8 @@ public:
     void updateByData() override;
 
 protected:
-    /// Replaces what is shown, and starts at its left end.
-    void setTree(const std::vector<Ref<TreeElement>>& elements);
+    /// Replaces what is shown, and starts at its left end. A box takes the shape of `boxShape`.
+    void setTree(const std::vector<Ref<TreeElement>>& elements, const std::string& boxShape);
     /// Adds the widget of one research or skill to `tree`. Null leaves the place empty.
     virtual Node* addBox(const TreeBox& box, const Rect& bounds, YkNode* tree) = 0;
 

@@ -1,7 +1,9 @@
 #include "TinyGame.h"
+#include "data/GameData.h"
 #include "data/hero/Hero.h"
 #include "data/troops/TroopCache.h"
 #include "engine/core/Clock.h"
+#include "yk/util/Utils.h"
 
 #include <gmock/gmock.h>
 
@@ -121,6 +123,21 @@ TEST_F(Economy, CountersRecoverUpToTheirMaximum) {
     advanceVirtualClock(10h);
     EXPECT_THAT(counters(), ElementsAre(100, 75, 100));
     EXPECT_EQ(signIn({.energy = 120}).getEnergy(), 120);
+}
+
+TEST_F(Economy, ACounterOrAChanceSetByHandCountsFromWhatWasSet) {
+    Player& player = signIn(Login::veteran());
+    const int64_t period = player.getStaminaRecoverDuration();
+    player.setStaminaBase(10);
+    player.setStaminaRecoverTimeBegin(Utils::currentTimeMillis() - 3 * period);
+    EXPECT_EQ(player.getStamina(), 13);
+    EXPECT_EQ(player.getStaminaBase(), 10);
+
+    player.setTroopSizeUpgradeChance(0);
+    EXPECT_EQ(player.getFinalTroopSizeUpgradeChance(3),
+              1000 + 3 * GameData::getInstance()->getBookOfLeadershipExceedFactor());
+    player.setMainQuestData(nullptr);
+    EXPECT_EQ(player.getMainQuestData(), nullptr);
 }
 
 TEST_F(Economy, MarchSizeAndItsUpgradeChance) {

@@ -146,6 +146,25 @@ TEST_F(Marches, APhaseAndAPositionFollowFromTheClock) {
     EXPECT_NEAR(order->getAngle(0.8f), -135, 0.01);
 }
 
+TEST_F(Orders, AnOrderOrAMarchSetByHandCountsFromWhatWasSet) {
+    signIn();
+    const auto order = read(begun(OrderType::Building, 1, 60s).i32({kFarm, 2}));
+    order->setId(4);
+    order->setDuration(100'000);
+    order->setHelpMax(3);
+    EXPECT_THAT((std::vector<int64_t>{order->getId(), order->getHelpMax(), order->getTimeElapsed()}),
+                ElementsAre(4, 3, 40'000));
+
+    const auto moved = march(MarchPurpose::Harvest, 0);
+    moved->setSourceRow(10);
+    moved->setSourceColumn(20);
+    moved->setDestinationRow(10);
+    moved->setDestinationColumn(40);
+    advanceVirtualClock(40s); // the rally and half the way
+    EXPECT_EQ(moved->getCurrentCoord(), (Point{30, 10}));
+    EXPECT_EQ(moved->getFullText(), "move_to(40,10) 00:00:30");
+}
+
 TEST_F(Marches, WaitAtTheTargetUntilTheServerConfirms) {
     const auto harvest = march(MarchPurpose::Harvest, 0);
     const auto attack = march(MarchPurpose::AttackCamp, 0);

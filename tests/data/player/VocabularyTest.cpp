@@ -111,6 +111,12 @@ TEST_F(Rewards, LookTheSameFromAFileAndFromAMessage) {
                 [&](const XmlElement& xml) { EXPECT_EQ(describe(Reward::createFromXml(xml)), expected); });
         feed(wire, [&](YkSocketBuffer* buffer) { EXPECT_EQ(describe(Reward::createFromBuffer(buffer)), expected); });
     }
+
+    const auto gear = makeRef<RewardGear>();
+    gear->setGearId(kSword);
+    gear->setQuality(3);
+    gear->setRuneId(-1);
+    EXPECT_EQ(describe(gear), "Sword|sword.png|x 1|2");
 }
 
 TEST_F(Rewards, AndCostsThatCannotBeReadAreLoggedAndNull) {
@@ -156,6 +162,12 @@ TEST_F(Troops, MarchingAndScouting) {
                 ElementsAre(800, 650, 0));
     EXPECT_EQ(troops->getScoutCost(10), 2100);
     EXPECT_EQ(troops->getScoutCost(5), 550);
+
+    EXPECT_THAT((std::vector<int64_t>{troops->getMoveNumerator(), troops->getMoveSpeedBase(),
+                                      troops->getMoveSpeedFactor(), troops->getScoutChanceBase(),
+                                      troops->getScoutChanceLevelFactor(), troops->getScoutCostBaseFactorA(),
+                                      troops->getScoutCostBaseFactorB(), troops->getScoutCostLevelDeltaFactor()}),
+                ElementsAre(600'000, 100, 10, 800, 50, 2, 100, 30));
 }
 
 } // namespace

@@ -101,7 +101,7 @@ void noteCounters(Notes& note, Player& p) {
     note("officers", p.getOfficer());
     note("resetIn", p.getWorkerResetTimeRemain());
     note("healIn", p.getHealCoolTimeRemain());
-    note("stationed", p.getStationedTroop());
+    note("stationed", p.getStationedTroopAmount());
     note("armies", p.getArmyCount());
     note("lairArmies", p.getAttackLairArmyCount());
     note("relation", p.getGemMerchantRelation());
