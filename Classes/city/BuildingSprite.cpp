@@ -92,7 +92,7 @@ void BuildingSprite::addPlateAndHammer(Look& look, float plateY, float hammerY) 
     const float hammerHeight = frame ? frame->getOriginalSize().height * 1.2f / m_pixels.height : 0;
     look.hammer =
         ui::frameIcon(this, "construction_0.png", {0.5f + bounds.width / 4, hammerY - hammerHeight / 3}, hammerHeight);
-    look.hammer->setZOrder(kSignsZOrder);
+    look.hammer->setZOrder(kSignsZOrder - 1); // behind the name, which it may reach
     look.hammer->setVisible(false);
 }
 

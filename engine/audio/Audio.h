@@ -45,7 +45,6 @@ public:
     const std::vector<std::string>& getRecordedCalls() const { return m_calls; }
     /// The file names of the effects played among them.
     std::vector<std::string> getPlayedEffects() const;
-    void clearRecordedCalls() { m_calls.clear(); }
 
 private:
     enum class MusicState { Stopped, Playing, Paused };

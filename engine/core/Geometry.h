@@ -61,9 +61,6 @@ struct Rect {
     constexpr bool contains(Point point) const {
         return point.x >= x && point.x <= right() && point.y >= y && point.y <= top();
     }
-    constexpr bool intersects(const Rect& other) const {
-        return x <= other.right() && other.x <= right() && y <= other.top() && other.y <= top();
-    }
     /// Empty if the two do not overlap.
     constexpr Rect intersection(const Rect& other) const {
         const float left = std::max(x, other.x);

@@ -243,12 +243,6 @@ Action* jumpTo(float duration, const Point& position, float height, int jumps) {
     });
 }
 
-Action* jumpBy(float duration, const Point& distance, float height, int jumps) {
-    return tween(duration, &Node::getPosition, [=](Node& node, Point from, float t) {
-        node.setPosition(from + distance * t + jumpLift(height, jumps, t));
-    });
-}
-
 Action* scaleTo(float duration, float scale) {
     return scaleTo(duration, scale, scale);
 }
@@ -298,11 +292,6 @@ Action* fadeIn(float duration) {
 
 Action* fadeOut(float duration) {
     return tween(duration, [](Node& node, float t) { node.setOpacity(mix(255, 0, t)); });
-}
-
-Action* fadeTo(float duration, std::uint8_t opacity) {
-    return tween(duration, &Node::getOpacity,
-                 [opacity](Node& node, std::uint8_t from, float t) { node.setOpacity(mix(from, opacity, t)); });
 }
 
 } // namespace act

@@ -31,7 +31,6 @@ Action* removeSelf();
 Action* moveTo(float duration, const Point& position);
 Action* moveBy(float duration, const Point& distance);
 Action* jumpTo(float duration, const Point& position, float height, int jumps);
-Action* jumpBy(float duration, const Point& distance, float height, int jumps);
 Action* scaleTo(float duration, float scale);
 Action* scaleTo(float duration, float scaleX, float scaleY);
 /// Multiplies the scales that the node has at the start.
@@ -48,6 +47,5 @@ Action* tintTo(float duration, const Color& color);
 Action* fadeIn(float duration);
 /// From 255 to 0, whatever the opacity was.
 Action* fadeOut(float duration);
-Action* fadeTo(float duration, std::uint8_t opacity);
 
 } // namespace act

@@ -3,10 +3,6 @@
 #include "engine/render/DrawList.h"
 #include "engine/scene/Director.h"
 
-Layer* Layer::create() {
-    return makeTemporary<Layer>();
-}
-
 Layer::Layer() {
     Node::setContentSize(Director::shared().getWindowSize());
     setAnchorPoint({0.5f, 0.5f});

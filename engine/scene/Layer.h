@@ -6,7 +6,6 @@
 /// As large as the window; placed by its lower-left corner, but scaled about its centre.
 class Layer : public Node {
 public:
-    static Layer* create();
     Layer();
 };
 

@@ -42,14 +42,11 @@ public:
 
     /// The point, in fractions of the content size, that the node is placed by and scales and turns about.
     void setAnchorPoint(const Point& anchor);
-    Point getAnchorPoint() const { return m_anchor; }
     /// When set, the position names the lower-left corner, and the anchor is only the centre of scaling and rotation.
     void setIgnoreAnchorForPosition(bool ignore);
 
     void setScale(float scale) { setScale(scale, scale); }
     void setScale(float x, float y);
-    void setScaleX(float x) { setScale(x, m_scaleY); }
-    void setScaleY(float y) { setScale(m_scaleX, y); }
     float getScale() const { return m_scaleX; }
     float getScaleX() const { return m_scaleX; }
     float getScaleY() const { return m_scaleY; }

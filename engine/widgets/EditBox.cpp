@@ -13,7 +13,6 @@ namespace {
 constexpr float kFontShare = 0.5f; // of the box's height
 constexpr float kPadding = 10;
 constexpr float kCaretWidth = 2;
-constexpr Color kPlaceholderColor{150, 150, 150};
 
 /// Hides the part of a long text that has been scrolled out of the box.
 class TextArea final : public Node {
@@ -42,10 +41,6 @@ private:
 
 } // namespace
 
-EditBox* EditBox::create(const Size& size, Scale9Sprite* background) {
-    return makeTemporary<EditBox>(size, background);
-}
-
 EditBox::EditBox(const Size& size, Scale9Sprite* background)
     : m_background(background), m_textArea(makeRef<TextArea>()), m_label(makeRef<TextLabel>()),
       m_caret(makeRef<ColorLayer>(colors::kWhite)), m_compositionLine(makeRef<ColorLayer>(colors::kWhite)) {
@@ -71,11 +66,6 @@ EditBox::EditBox(const Size& size, Scale9Sprite* background)
 void EditBox::setText(const std::string& text) {
     m_text = text;
     if (isEditing()) TextInput::shared().setText(m_text);
-    refresh();
-}
-
-void EditBox::setPlaceholder(const std::string& text) {
-    m_placeholder = text;
     refresh();
 }
 
@@ -168,8 +158,8 @@ void EditBox::refresh() {
     const std::string head = displayed(std::string_view(m_text).substr(0, caret));
     const std::string composed = isEditing() ? displayed(input.getComposition()) : "";
     const std::string shown = head + composed + displayed(std::string_view(m_text).substr(caret));
-    m_label->setString(shown.empty() ? m_placeholder : shown);
-    m_label->setColor(shown.empty() ? kPlaceholderColor : m_fontColor);
+    m_label->setString(shown);
+    m_label->setColor(m_fontColor);
 
     // The text slides left as far as it must for the caret to stay in the box.
     const Size area = m_textArea->getContentSize();

@@ -24,14 +24,12 @@ public:
 /// Anchored at its centre. Editing ends with the return key, the back key, a touch elsewhere, or leaving the stage.
 class EditBox : public Control, private TextInput::Client {
 public:
-    static EditBox* create(const Size& size, Scale9Sprite* background);
     EditBox(const Size& size, Scale9Sprite* background);
 
     /// The maximum length and the input mode limit typing only, not this.
     void setText(const std::string& text);
     const std::string& getText() const { return m_text; }
     /// Shown in grey while the text is empty.
-    void setPlaceholder(const std::string& text);
 
     void setFontName(const std::string& name);
     void setFontSize(float points);
@@ -39,7 +37,6 @@ public:
 
     /// In characters; 0 is no limit.
     void setMaxLength(int length) { m_rules.maxLength = length; }
-    int getMaxLength() const { return m_rules.maxLength; }
     void setInputMode(InputMode mode) { m_rules.mode = mode; }
     /// A password shows as dots.
     void setPassword(bool isPassword);
@@ -65,7 +62,6 @@ private:
     void refresh();
 
     std::string m_text;
-    std::string m_placeholder;
     Color m_fontColor;
     TextInput::Rules m_rules;
     EditBoxDelegate* m_delegate = nullptr;

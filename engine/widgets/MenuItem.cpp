@@ -24,14 +24,6 @@ void MenuItem::setOpacity(std::uint8_t opacity) {
     for (Node* child : getChildren()) child->setOpacity(opacity);
 }
 
-MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disabled, MenuCallback callback) {
-    auto* item = makeTemporary<MenuItemSprite>(std::move(callback));
-    item->setNormalImage(normal);
-    item->setSelectedImage(selected);
-    item->setDisabledImage(disabled);
-    return item;
-}
-
 void MenuItemSprite::setNormalImage(Node* image) {
     replaceImage(m_normalImage, image);
     if (image) setContentSize(image->getContentSize());

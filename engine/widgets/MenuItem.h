@@ -38,7 +38,6 @@ private:
 /// As large as its normal image, which also stands in for a missing selected or disabled one.
 class MenuItemSprite : public MenuItem {
 public:
-    static MenuItemSprite* create(Node* normal, Node* selected, Node* disabled, MenuCallback callback);
     using MenuItem::MenuItem;
 
     /// Each image is anchored at (0, 0), and is not moved.
@@ -47,7 +46,6 @@ public:
     void setDisabledImage(Node* image) { replaceImage(m_disabledImage, image); }
     Node* getNormalImage() const { return m_normalImage; }
     Node* getSelectedImage() const { return m_selectedImage; }
-    Node* getDisabledImage() const { return m_disabledImage; }
 
     void setSelected(bool selected) override;
     void setEnabled(bool enabled) override;

@@ -12,12 +12,3 @@ void RenderTexture::render(const std::vector<Node*>& nodes) {
     for (Node* node : nodes) node->visit(recording, {});
     setTexture(makeRef<Texture>(std::move(recording)));
 }
-
-std::vector<std::string> RenderTexture::getSourceImageNames() const {
-    std::vector<std::string> names;
-    if (const DrawList* recording = getTexture() ? getTexture()->getRecording() : nullptr) {
-        for (const DrawList::Batch& batch : recording->getBatches())
-            if (batch.texture) names.push_back(batch.texture->getName());
-    }
-    return names;
-}

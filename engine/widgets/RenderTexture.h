@@ -13,6 +13,4 @@ public:
 
     /// Clears to transparent and draws the nodes in order, each placed as if it were a child and with its own blend.
     void render(const std::vector<Node*>& nodes);
-    /// The image files that the picture is made of, in drawing order.
-    std::vector<std::string> getSourceImageNames() const;
 };

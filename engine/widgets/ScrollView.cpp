@@ -27,13 +27,6 @@ float pullOf(float stretch, float limit) {
 
 } // namespace
 
-ScrollView* ScrollView::create(const Size& viewSize, Node* container) {
-    auto* view = makeTemporary<ScrollView>();
-    view->setViewSize(viewSize);
-    view->setContainer(container);
-    return view;
-}
-
 ScrollView::ScrollView() : m_container(makeRef<Node>()) {
     addChild(m_container);
     listenForTouches(0, TouchMode::Share);

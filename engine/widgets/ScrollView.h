@@ -20,7 +20,6 @@ public:
 /// container's. The limits of scrolling and overshooting follow the container's size by themselves.
 class ScrollView : public Layer {
 public:
-    static ScrollView* create(const Size& viewSize, Node* container = nullptr);
     ScrollView();
 
     void setViewSize(const Size& size) { Layer::setContentSize(size); }

@@ -35,12 +35,6 @@ void Sprite::setTexture(Texture* texture) {
     if (getContentSize() == Size{}) setContentSize(m_rect.size());
 }
 
-void Sprite::setTextureRect(const Rect& rect) {
-    m_rect = rect;
-    m_share = {0, 0, 1, 1};
-    setContentSize(rect.size());
-}
-
 void Sprite::setSpriteFrame(SpriteFrame* frame) {
     if (!frame) return;
     m_texture = frame->getTexture();

@@ -21,8 +21,6 @@ public:
     /// Shows the whole of another texture. A sprite that has a size keeps it; a new one takes the texture's.
     void setTexture(Texture* texture);
     Texture* getTexture() const { return m_texture; }
-    /// Shows only this part of the texture (pixels, y down) and takes its size.
-    void setTextureRect(const Rect& rect);
     const Rect& getTextureRect() const { return m_rect; }
     /// Shows the frame and takes its untrimmed size. Null changes nothing.
     void setSpriteFrame(SpriteFrame* frame);
@@ -31,8 +29,6 @@ public:
 
     void setFlipX(bool flip) { m_flipX = flip; }
     void setFlipY(bool flip) { m_flipY = flip; }
-    bool isFlipX() const { return m_flipX; }
-    bool isFlipY() const { return m_flipY; }
     void setBlend(Blend blend) { m_blend = blend; }
 
     void draw(DrawList& list, const Transform& toWorld) override;

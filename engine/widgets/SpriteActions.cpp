@@ -50,7 +50,3 @@ Action* act::animate(const std::vector<SpriteFrame*>& frames, float delay) {
 Action* act::flipX(bool flip) {
     return flipAction(&Sprite::setFlipX, flip);
 }
-
-Action* act::flipY(bool flip) {
-    return flipAction(&Sprite::setFlipY, flip);
-}

@@ -11,6 +11,5 @@ namespace act {
 /// Shows each frame for `delay` seconds, and leaves the last one showing.
 Action* animate(const std::vector<SpriteFrame*>& frames, float delay);
 Action* flipX(bool flip);
-Action* flipY(bool flip);
 
 } // namespace act

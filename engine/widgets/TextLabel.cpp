@@ -32,21 +32,6 @@ void TextLabel::setFontSize(float points) {
     layOut();
 }
 
-void TextLabel::setDimensions(const Size& box) {
-    m_style.box = box;
-    layOut();
-}
-
-void TextLabel::setHorizontalAlignment(HAlign alignment) {
-    m_style.horizontal = alignment;
-    layOut();
-}
-
-void TextLabel::setVerticalAlignment(VAlign alignment) {
-    m_style.vertical = alignment;
-    layOut();
-}
-
 void TextLabel::draw(DrawList& list, const Transform& toWorld) {
     if (m_layout) m_layout->draw(list, toWorld, getTint());
 }

@@ -22,9 +22,6 @@ public:
     /// The size asked for; the layout tells what it shrank to.
     float getFontSize() const { return m_style.fontSize; }
     /// See TextStyle::box.
-    void setDimensions(const Size& box);
-    void setHorizontalAlignment(HAlign alignment);
-    void setVerticalAlignment(VAlign alignment);
 
     /// Null while the text is empty.
     TextLayout* getLayout() const { return m_layout; }

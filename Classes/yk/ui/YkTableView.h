@@ -161,8 +161,6 @@ public:
 
     std::vector<Ref<Row>> getRows() const { return asRows(getDataArray()); }
     std::vector<Ref<Row>> getCheckedRows() const { return asRows(getCheckedDataArray()); }
-    /// The first checked row, or null.
-    Row* getCheckedRow() const { return getCheckedDataArray().empty() ? nullptr : asRow(getCheckedDataArray()[0]); }
 
 protected:
     virtual void updateCellSelf(TableViewCell* /*cell*/, Row* /*row*/) {}
