@@ -32,6 +32,11 @@ void TextLabel::setFontSize(float points) {
     layOut();
 }
 
+void TextLabel::setDimensions(const Size& box) {
+    m_style.box = box;
+    layOut();
+}
+
 void TextLabel::draw(DrawList& list, const Transform& toWorld) {
     if (m_layout) m_layout->draw(list, toWorld, getTint());
 }

@@ -22,6 +22,7 @@ public:
     /// The size asked for; the layout tells what it shrank to.
     float getFontSize() const { return m_style.fontSize; }
     /// See TextStyle::box.
+    void setDimensions(const Size& box);
 
     /// Null while the text is empty.
     TextLayout* getLayout() const { return m_layout; }
