@@ -101,6 +101,7 @@ void AllianceGiftTableView::initCard(CardRow* card) {
 
 void AllianceGiftTableView::fillCard(CardRow* card, AllianceGift* gift) {
     card->setPicture(social::imageOrNone(gift->getFaceFileName()));
+    card->setPictureFrame(gift->getFrameFileName());
     card->setName(gift->getName());
     card->setDetail(tr("charge_player", gift->getSourceNickname()));
     card->setNote(stateText(*gift), 1);

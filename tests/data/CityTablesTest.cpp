@@ -87,6 +87,14 @@ TEST_F(CityTables, LevelsOutsideTheTableAnswerNothing) {
     EXPECT_EQ(store->getBuildingLevelByEffect(EffectType::FoodCapacity, 250), 2);
     EXPECT_EQ(store->getBuildingLevelByEffect(EffectType::FoodCapacity, 249), -1);
 
+    const Research* research =
+        loadResearch(level("research_level", 1, capacity(100)) + level("research_level", 2, capacity(250)));
+    EXPECT_EQ(research->getPrevEffect(0, &next)->getParam(), 100);
+    for (const int index : {-1, 2}) EXPECT_EQ(research->getPrevEffect(index, &next), nullptr);
+    EXPECT_EQ(research->getPrevEffect(1, &other), nullptr);
+    EXPECT_EQ(ResearchData(ResearchCache::getInstance()->getResearch(7), 1).getLevelMax(), 2);
+    EXPECT_EQ(ResearchData().getLevelMax(), 0);
+
     BuildingData held;
     held.decode(Wire().i32({8, 2}).buffer());
     EXPECT_EQ(held.getCurrentBuildingLevel()->getLevel(), 2);
@@ -95,6 +103,20 @@ TEST_F(CityTables, LevelsOutsideTheTableAnswerNothing) {
         EXPECT_EQ(held.getCurrentBuildingLevel(), nullptr);
         EXPECT_TRUE(held.isFirstLevelBuildingPrerequisiteMeet());
     }
+}
+
+TEST_F(CityTables, ABuildingOpensAtItsStrongholdLevelAndNeedsNoPicturesForItsDecorations) {
+    ASSERT_TRUE(small::loadBuildings(small::building(Stronghold, "farm")
+                                     + small::building(StorageHouse, "store", R"(<gfx_effect_param type="shift"
+                                           image="cart.png" bounds="0.5,0.25" end_pos="1,2" duration="3"/>)")));
+    const Building* store = BuildingCache::getInstance()->getBuilding(StorageHouse);
+    EXPECT_FALSE(store->isUnlocked());
+    small::setBuildingLevel(Stronghold, 1);
+    EXPECT_FALSE(store->isUnlocked());
+    small::setBuildingLevel(Stronghold, 2);
+    EXPECT_TRUE(store->isUnlocked());
+    EXPECT_EQ(store->getGfxEffectParamArray().size(), 1u);
+    EXPECT_TRUE(store->getEffectResArray().empty());
 }
 
 TEST_F(CityTables, ABuildingIsShownToScaleWithTheTallest) {

@@ -216,6 +216,22 @@ TEST_F(Floor, AnEnemyGuardsItsCoveredNeighboursUnlessShackledOrMeek) {
     EXPECT_THAT(touchable(), ElementsAre(" x x x", "x   xx", "  x x "));
 }
 
+TEST_F(Floor, OnlyRevealedEnemiesGainAndLoseTemporaryArmour) {
+    layOut({"EE#", "#"});
+    floor->getSlot(0, 1)->setCampaignEnemyData(decoded<CampaignEnemyData>(enemyRecord({}, 100, 1)));
+    floor->getSlot(1, 0)->setCampaignEnemyData(decoded<CampaignEnemyData>(enemyRecord()));
+    const auto armoured = [this] {
+        return marked([this](int row, int column) {
+            const CampaignEnemyData* enemy = floor->getSlot(row, column)->getCampaignEnemyData();
+            return enemy && enemy->hasTemporaryArmor();
+        });
+    };
+    floor->gainTemporaryArmor();
+    EXPECT_THAT(armoured(), ElementsAre("x     ", "      ", "      "));
+    floor->loseTemporaryArmor();
+    EXPECT_THAT(armoured(), ElementsAre("      ", "      ", "      "));
+}
+
 TEST_F(Floor, PoisonStacksOnCoveredNeighboursAndWearsOff) {
     layOut({"#."});
     const auto plague = decoded<CampaignEnemySkillData>(Wire().i32({17, 100, 1}));

@@ -108,8 +108,10 @@ void Monkey::logInAgain() {
     server().ask("close");
     for (int tries = 0; Player::getInstance() == before; ++tries) {
         if (tries == kMostTries) fail("the game does not log in again");
-        // Not the events button: the unfolded list of orders covers that one.
-        if (tries > 0 && canTap("button_map.png")) tap("button_map.png");
+        // A failed login leaves no connection until the next request. Not the events button: the unfolded list of
+        // orders covers that one. Nor the map alone, which stays locked in a small city.
+        const char* nudge = tries % 2 ? "button_map.png" : "button_chat.png";
+        if (tries > 0 && canTap(nudge)) tap(nudge);
         rest();
         if (Director::shared().hasEnded()) return;
     }

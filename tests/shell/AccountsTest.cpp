@@ -2,6 +2,7 @@
 
 #include "data/player/Player.h"
 #include "data/settings/AccountCache.h"
+#include "data/settings/Profile.h"
 #include "data/settings/ServerInfo.h"
 #include "engine/core/Files.h"
 #include "engine/core/Text.h"
@@ -224,6 +225,20 @@ TEST(Settings, APlatformsPlayerRedeemsAGiftCodeOnce) {
     game.tap("ok");
     game.tap("ok");
     EXPECT_TRUE(game.shows("gift_already_claimed"));
+}
+
+TEST(Settings, ThePlatformsPagesOpenAndTheMusicSwitchIsKept) {
+    Game game = Game::inCity({.loginType = kOtherPlatform});
+    openSettings(game);
+    game.tap("user_center");
+    game.tap("rate");
+    EXPECT_THAT(game.java().commands("platform"), SizeIs(1));
+    EXPECT_THAT(game.java().commands("open_url"), SizeIs(1));
+
+    ASSERT_FALSE(Profile::getInstance()->getMusicMute());
+    game.tap(Target("button_on.png").nth(0));
+    EXPECT_TRUE(Profile::getInstance()->getMusicMute());
+    EXPECT_FALSE(Profile::getInstance()->getSoundMute());
 }
 
 TEST(Settings, AnotherLanguageIsSavedAndEndsTheApp) {

@@ -75,6 +75,12 @@ TEST(AppJourney, AQueuedPlatformAccountThatIsUnknownIsRegistered) {
     }
 }
 
+TEST(AppJourney, TheWeChatButtonAsksTheJavaSideToLogIn) {
+    Game game = Game::atWelcome({.loginType = 12});
+    game.tap("weixin_login");
+    EXPECT_THAT(game.java().commands("login"), testing::Contains("login;weixin"));
+}
+
 TEST(AppJourney, APlatformPlayerRegistersRedeemsACodeAndPays) {
     Game game = Game::atWelcome({.loginType = 12});
     game.tap("change");

@@ -31,6 +31,10 @@ void CardRow::setPicture(const std::string& image) {
     m_picture->setImage(image);
 }
 
+void CardRow::setPictureFrame(const std::string& frame) {
+    m_picture->setFrameImage(frame);
+}
+
 void CardRow::setName(const std::string& text) {
     m_name->setString(text);
 }

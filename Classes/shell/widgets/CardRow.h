@@ -15,6 +15,7 @@ public:
 
     /// "" is no picture.
     void setPicture(const std::string& image);
+    void setPictureFrame(const std::string& frame);
     void setName(const std::string& text);
     void setDetail(const std::string& text);
 

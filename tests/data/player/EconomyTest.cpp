@@ -108,6 +108,15 @@ TEST_F(Economy, AStarvingArmyLosesOnlyItsCombatBonuses) {
     EXPECT_EQ(guard->getFinalAttackParam(), 130) << "enough farmers end the famine at once";
 }
 
+TEST_F(Economy, AResearchBoostShortensResearchAlone) {
+    Player& player = signIn();
+    const int64_t build = player.getBuildTime(60'000);
+    EXPECT_EQ(player.getResearchTime(60'000), 60'000);
+    grant(EffectType::ResearchDurationReduction, 200, 1h);
+    EXPECT_EQ(player.getResearchTime(60'000), 48'000);
+    EXPECT_EQ(player.getBuildTime(60'000), build);
+}
+
 TEST_F(Economy, CountersRecoverUpToTheirMaximum) {
     Player& player = signIn();
     grant(EffectType::StaminaMax, 25, 24h);

@@ -69,6 +69,7 @@ TEST_F(Orders, FinishedTrainingSetsTheHoldingToTheServersAmount) {
     Player& player = signIn(login);
     const auto order = read(begun(OrderType::TroopTrain, 6, 1h).i32({kSpikes, 1500}));
     EXPECT_EQ(order->getFullText(), "1.5K Spikes 01:00:00");
+    EXPECT_EQ(order->clone()->getHelpText(), "Spikes 1.5K");
     EXPECT_EQ(buttonsOf(order), "pay ");
     advanceVirtualClock(1h);
     EXPECT_EQ(buttonsOf(order), "pay ");
@@ -132,6 +133,7 @@ TEST_F(Marches, APhaseAndAPositionFollowFromTheClock) {
     };
     const auto order = march(MarchPurpose::Harvest, PendingOrderTroopMarch::kServerStatusArrived);
     EXPECT_NEAR(order->getAngle(1), 45, 0.01);
+    EXPECT_EQ(order->getHelpText(), "") << "no one helps a march";
     for (const Step& step : steps) {
         SCOPED_TRACE(step.text);
         advanceVirtualClock(step.wait);

@@ -3,6 +3,7 @@
 #include "data/hero/Hero.h"
 #include "data/items/Gear.h"
 #include "data/items/GearData.h"
+#include "data/items/GemShopItemData.h"
 #include "data/items/Item.h"
 #include "data/player/Notice.h"
 #include "data/player/Reward.h"
@@ -163,6 +164,16 @@ TEST_F(PlayerDecode, EquippedGearComesFirstByType) {
     EXPECT_EQ(player.getUsedGearDataArray()[1]->getGear(), nullptr);
 }
 
+TEST_F(PlayerDecode, AGemShopOfferIsFoundByItsId) {
+    Player& player = signIn();
+    feed(list({Wire().i32({3, 0, 70, Status::Gold}).i64(140).i32(kRuby),
+               Wire().i32({4, 1, 100, Status::Gold}).i64(200).i32(kRuby)}),
+         player, &Player::decodeGemShopItemData);
+    ASSERT_NE(player.getGemShopItemData(4), nullptr);
+    EXPECT_EQ(player.getGemShopItemData(4)->getPrice(), 200);
+    EXPECT_EQ(player.getGemShopItemData(5), nullptr);
+}
+
 TEST_F(PlayerDecode, AListWithAWrongCountStopsAtOnceAndKeepsWhatWasHeld) {
     Player& player = signIn(Login::veteran());
     const int64_t power = player.getFinalPower();
@@ -220,6 +231,9 @@ TEST_F(Notices, EachKindChangesTheSignedInPlayer) {
     EXPECT_EQ(player.getEffectDataByType(EffectType::AntiAttack)->getTimeRemain(), 5000);
     EXPECT_THAT(idsOf(player.getGearDataArray()), ElementsAre(2, 1, 3));
     EXPECT_EQ(dynamic_cast<NoticeResource&>(*group->getNotice(0)).getDeltaStatus(), -500);
+    EXPECT_EQ(dynamic_cast<NoticeEffectData&>(*group->getNotice(3)).getEffectData(),
+              player.getEffectDataByType(EffectType::AntiAttack));
+    EXPECT_EQ(dynamic_cast<NoticeGear&>(*group->getNotice(4)).getGearData(), player.getGearDataArray().back());
     EXPECT_EQ(group->getNotice(5), nullptr);
 }
 

@@ -1,4 +1,5 @@
 #include "TinyGame.h"
+#include "data/items/Item.h"
 #include "data/player/Cost.h"
 #include "data/player/Reward.h"
 #include "data/settings/Profile.h"
@@ -117,6 +118,18 @@ TEST_F(Rewards, LookTheSameFromAFileAndFromAMessage) {
     gear->setQuality(3);
     gear->setRuneId(-1);
     EXPECT_EQ(describe(gear), "Sword|sword.png|x 1|2");
+}
+
+TEST_F(Rewards, AnItemEntryHoldsItsDefinition) {
+    Item* chip = ItemCache::getInstance()->getItem(kChip);
+    withXml("<r type='item' item_id='100' amount='3'/>", [&](const XmlElement& xml) {
+        const Ref<Cost> cost = Cost::createFromXml(xml);
+        EXPECT_EQ(dynamic_cast<CostItem&>(*cost).getItem(), chip);
+    });
+    RewardItem reward;
+    reward.setItem(chip);
+    reward.setAmount(2);
+    EXPECT_EQ(describe(&reward), "Chip|bg_100.png|x 2|0");
 }
 
 TEST_F(Rewards, AndCostsThatCannotBeReadAreLoggedAndNull) {
