@@ -1,6 +1,7 @@
 #include "data/social/Alliance.h"
 #include "alliance/AlliancePopupLayer.h"
 #include "alliance/SocialGame.h"
+#include "data/GameData.h"
 #include "data/items/Shop.h"
 #include "engine/widgets/EditBox.h"
 #include "shell/Requests.h"
@@ -99,6 +100,13 @@ TEST(Alliance, TheLeaderChangesTheSettingsAndThenHandsOver) {
     EXPECT_EQ(game.findAll("face_alliance_3.png").size(), 2) << "in the settings and in the header";
     game.closePopup();
     EXPECT_TRUE(game.showsPart("Owls Member("));
+
+    const size_t longest = GameData::getInstance()->getAllianceDescriptionLengthMax();
+    game.tap("change");
+    game.tapAt(game.at(0.5f, 0.5f));
+    game.type(std::string(longest + 5, 'a'));
+    game.tap("ok");
+    EXPECT_EQ(game.lastRequest(), Request(40316).str(std::string(longest, 'a')));
 
     tapAll(game, {"tag_title_chancellor.png", "set_title", "leader", "ok"});
     EXPECT_EQ(game.lastRequest(), Request(40311).i64(idOf(game, "Aldric")).i32(1));

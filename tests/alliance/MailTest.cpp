@@ -65,6 +65,9 @@ TEST(Mail, AVictoryIsSharedAndAScoutingReportForwarded) {
     EXPECT_EQ(game.java().commands("facebook").size(), 1);
     EXPECT_EQ(game.server().requests(40257), std::vector{Request(40257).i32(1).i32(mailIdAt(game, 0))});
     EXPECT_FALSE(game.shows("share"));
+    game.server().failNext(40205, 20011);
+    game.tap("saved");
+    EXPECT_TRUE(game.shows(tr("too_much_saved_mails", GameData::getInstance()->getMailSavedMax())));
     game.tap("saved");
     EXPECT_TRUE(game.shows("save_success"));
     game.closePopup();

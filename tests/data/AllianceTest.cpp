@@ -1,5 +1,6 @@
 #include "data/social/Alliance.h"
 #include "RecordSamples.h"
+#include "data/social/ReligionData.h"
 #include "data/worldmap/TroopArmy.h"
 
 namespace {
@@ -28,7 +29,8 @@ std::vector<int64_t> idsOf(const std::vector<Ref<Player>>& players) {
 class Alliances : public testing::Test {
 protected:
     void SetUp() override {
-        loadTablesWithTexts({{"quality_2", "Fine"}, {"alliance_gift", "Gift"}, {"level", "Level"}});
+        loadTablesWithTexts(
+            {{"quality_2", "Fine"}, {"alliance_gift", "Gift"}, {"level", "Level"}, {"religion_tip_3", "The east"}});
         signInAs(kSelf);
     }
 
@@ -99,6 +101,13 @@ TEST_F(Alliances, AGiftOfAQualityWithoutATextIsNamedWithoutComplaint) {
     decodeAll(gift, &AllianceGift::decode, Wire().i32(1).str("Ann").i32({99, 3}).i64(1000).i32(0));
     EXPECT_EQ(gift->getName(), "Gift Level:3");
     EXPECT_FALSE(sandbox::logged("quality_99"));
+}
+
+TEST_F(Alliances, AGuardiansRegionNamesItsPictureAndItsTip) {
+    ReligionData region;
+    region.setRegionId(3);
+    EXPECT_EQ(region.getImageName(), "bg_religion_3.png");
+    EXPECT_EQ(region.getTip(), "The east");
 }
 
 TEST_F(Alliances, TheWarPageListsTheWonderThenDefenceThenAttack) {

@@ -9,7 +9,9 @@ namespace {
 using namespace samples;
 
 TEST(Chat, ALineShowsItsSender) {
-    EXPECT_EQ(decoded<Chat>(contact(3, "Ann").str("hello"))->getCompleteText(), "Ann:hello");
+    const auto line = decoded<Chat>(contact(3, "Ann").str("hello"));
+    EXPECT_EQ(line->getCompleteText(), "Ann:hello");
+    EXPECT_EQ(Chat(line->getPlayer(), "again").getCompleteText(), "Ann:again");
 }
 
 TEST(BanWords, AsciiPiecesAreMaskedOnlyWholeAndOthersAnywhere) {

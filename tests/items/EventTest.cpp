@@ -79,6 +79,7 @@ TEST(Events, NotesDetailsAndRankingsReturnToTheirOpeners) {
 
     game.tap("rank");
     EXPECT_TRUE(game.shows("char_map_blue_high_2.png"));
+    EXPECT_NE(game.find<RankEventRankListPopupLayer>()->getEvent(), nullptr);
     EXPECT_TRUE(game.shows("4"));
     game.closePopup();
     EXPECT_TRUE(game.shows("complete"));

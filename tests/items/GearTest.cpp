@@ -3,6 +3,7 @@
 #include "data/player/Player.h"
 #include "items/GearGame.h"
 #include "items/gear/GearPopupLayer.h"
+#include "items/gear/GearSelectPopupLayer.h"
 #include "shell/Requests.h"
 
 #include <gmock/gmock.h>
@@ -110,6 +111,7 @@ TEST(Gear, APieceIsEnhancedToTheTopAndEvolvedAndASpareIsBroken) {
 
     game.tap("enhance");
     game.tap("weapon");
+    EXPECT_EQ(game.find<GearSelectPopupLayer>()->getGearData(), gear(id));
     EXPECT_FALSE(game.shows("gear_20.png")) << "a piece is not its own material";
     game.tap("gear_10.png");
     EXPECT_TRUE(game.shows(tr("gear_enhance_prompt", 38.0, 30.0, 8.0)));

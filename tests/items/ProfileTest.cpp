@@ -2,6 +2,7 @@
 #include "data/social/PrisonerParam.h"
 #include "items/GearGame.h"
 #include "items/ProgressGame.h"
+#include "items/profile/HeroSkillDetailPopupLayer.h"
 #include "items/profile/PlayerPopupLayer.h"
 #include "shell/Screens.h"
 
@@ -71,6 +72,7 @@ TEST(HeroSkills, ALearnedSkillUnlocksTheNextAndAResetGivesThePointsBack) {
     EXPECT_TRUE(game.shows(HeroSkillCache::getInstance()->getSkill(1)->getUnlockSkillName()));
     game.closePopup();
     game.tap("bg_hero_skill_0.png");
+    EXPECT_EQ(game.find<HeroSkillSprite>()->getHeroSkill(), HeroSkillCache::getInstance()->getSkill(0));
     game.tap("level_up");
     EXPECT_THAT(game.findAll("1/10"), SizeIs(2)) << "in the detail and in the tree";
     game.closePopup();

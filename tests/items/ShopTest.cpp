@@ -2,6 +2,7 @@
 #include "data/items/VIP.h"
 #include "items/GearGame.h"
 #include "items/ProgressGame.h"
+#include "items/shop/PurchaseItemListLayer.h"
 #include "shell/Requests.h"
 #include "shell/Screens.h"
 #include "yk/util/Utils.h"
@@ -28,6 +29,7 @@ TEST(Shop, GoldDustAndAGoldPackAreBoughtFromTheShopBehindTheHeadersButton) {
     ASSERT_EQ(me().getNickName(), "A;B");
     openFunction(game, "shop");
     EXPECT_EQ(game.lastRequest(), Request(MessageId::QueryPurchase).i32(104));
+    EXPECT_EQ(game.find<PurchaseItemListLayer>()->getShopGroup()->getType(), ShopGroupType{104});
     game.tap(Target("buy").nth(0));
     EXPECT_TRUE(game.shows("300/1500"));
 

@@ -97,6 +97,8 @@ TEST(DesktopPlatform, OnlyWebPagesReachTheBrowserAndNoSecretTheLog) {
     auto view = makeRef<KpWebView>();
     view->showWebView("https://example.org/news?secret=2", 100.9f, 100.9f, 600.9f, 300.9f);
     EXPECT_EQ(game.findAll("https://example.org/news").at(0)->getParent()->getBoundingBox(), Rect(100, 100, 600, 300));
+    view->updateURL("https://example.org/mail?secret=3");
+    EXPECT_EQ(game.java().webViewUrl(), "https://example.org/mail?secret=3");
     view->removeWebView();
     view.reset();
     EXPECT_FALSE(game.shows("web_pages_not_shown"));

@@ -43,6 +43,12 @@ TEST(ChangeContent, ANewNicknameReachesThePlayerOfALaterLoginAndShiftsNoPaymentF
     EXPECT_TRUE(game.shows("input_contain_special_char"));
     EXPECT_THAT(game.server().requests(kChangeNickname), IsEmpty());
 
+    const GameData* limits = GameData::getInstance();
+    game.server().failNext(kChangeNickname, 20011);
+    submit(game, "Al");
+    EXPECT_TRUE(
+        game.shows(tr("wrong_player_nickname_length", limits->getNicknameLengthMin(), limits->getNicknameLengthMax())));
+
     game.server().failNext(kChangeNickname, 20013);
     submit(game, "Aldric");
     game.tap("ok"); // the offer to buy gold

@@ -1,6 +1,7 @@
 // What every scene does about its connection, replies, pushes and the back key.
 
 #include "data/player/Player.h"
+#include "data/player/ServerShutdown.h"
 #include "data/player/Status.h"
 #include "data/settings/AccountCache.h"
 #include "data/text/StringResCache.h"
@@ -256,6 +257,9 @@ TEST(Shutdown, ASecondAnnouncementReplacesTheFirstAndZeroWithdrawsIt) {
     game.server().push(50004, Wire().i64(0));
     game.advance(2min);
     EXPECT_FALSE(hasEnded() || game.shows("server_will_shutdown"));
+
+    ValdruneMainLayer::setShutdownTimeRemain(30'000);
+    EXPECT_EQ(server_shutdown::getTimeRemain(), 30'000);
 }
 
 TEST(BackKey, TheGameAsksOnceUnlessThePlatformHasItsOwnDialog) {

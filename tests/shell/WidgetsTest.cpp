@@ -62,6 +62,8 @@ TEST(Widgets, ACostIsRedAndOffersTheShopUntilItCanBePaid) {
     auto* cost = CostSprite::create(Status::Ore, 5000, HAlign::Center, PlusMode::WhenShort, kRow, -1, scene.node);
     ASSERT_TRUE(game.shows("3.2K/5.0K"));
     EXPECT_EQ(game.findAll("3.2K/5.0K")[0]->getColor(), (Color{255, 0, 0}));
+    cost->setTextColorNotEnough(ui::kSand);
+    EXPECT_EQ(game.findAll("3.2K/5.0K")[0]->getColor(), ui::kSand);
     game.tap("tag_plus.png");
     EXPECT_EQ(game.popups().size(), 1u);
     game.closePopup();
@@ -104,6 +106,7 @@ TEST(Widgets, ThePlayerCardKeepsTheVipMarkBehindTheName) {
     Game game = Game::developed();
     Player* player = Player::getInstance();
     auto* card = PlayerSprite::create(player, {0.5f, 0.5f, 0.5f, 0.2f}, -1, enterBareScene(game).node);
+    EXPECT_EQ(card->getPlayer(), player);
     const float left = game.findAll(player->getNickName()).at(0)->getBoundingBox().x;
 
     player->setNickName("Al");

@@ -130,6 +130,18 @@ TEST(Wonder, TheKingTaxesReinforcesAndGrantsATitle) {
     EXPECT_TRUE(game.canTap("recon_city")) << "the city's popup is back";
 }
 
+TEST(Wonder, ItsKingIsScoutedOnceThePlayerAgrees) {
+    MapGame game([](StandIn& server) { server.run("wonder Mordred"); });
+    tapCell(game, kWonder);
+    game.tap("recon_city");
+    game.tap("cancel");
+    EXPECT_TRUE(game.server().requests(40608).empty());
+    game.tap("recon_city");
+    game.tap("ok");
+    EXPECT_EQ(game.server().requests(40608).size(), 1u);
+    EXPECT_TRUE(game.shows("scout_is_sent"));
+}
+
 TEST(Wonder, ALonerCannotTakeAVacantWonderNorScoutIt) {
     MapGame game([](StandIn& server) { server.run("alliance none"); });
     game.server().run("wonder none");

@@ -6,6 +6,7 @@
 #include "support/Wire.h"
 #include "yk/Yk.h"
 #include "yk/ui/YkBlockLayer.h"
+#include "yk/ui/YkResource.h"
 #include "yk/util/Layout.h"
 
 #include <gmock/gmock.h>
@@ -144,6 +145,26 @@ TEST(Layers, AnOfferSkipsRemovedChildrenAndStopsAtTheFirstTaker) {
     listen('d', true);
     EXPECT_TRUE(stage.layer()->onDataReceived(1));
     EXPECT_EQ(heard, "ac");
+}
+
+TEST(Layers, TheRegistryListsItsFilesAndPreloadsItsSoundsAgain) {
+    Stage stage;
+    writeImage("a.png", 4, 4);
+    sandbox::writeDataFile("click.mp3", "");
+    const std::vector claims{makeRef<YkResource>(YkResource::Type::Image, "a.png", true),
+                             makeRef<YkResource>(YkResource::Type::Sound, "click.mp3", true)};
+    for (YkResource* claim : claims) EXPECT_TRUE(claim->load());
+
+    const size_t before = Audio::shared().getRecordedCalls().size();
+    YkResource::reloadStatic();
+    EXPECT_THAT(std::vector(Audio::shared().getRecordedCalls().begin() + static_cast<std::ptrdiff_t>(before),
+                            Audio::shared().getRecordedCalls().end()),
+                ElementsAre("preloadEffect click.mp3"));
+
+    YkResource::dumpInfo();
+    for (const char* line :
+         {"--------------------------------------", "a.png", "click.mp3", "======================================"})
+        EXPECT_TRUE(sandbox::logged(line)) << line;
 }
 
 TEST(Layers, MusicWaitsWhileMutedAndIsNotRestarted) {

@@ -149,11 +149,11 @@ void addCampaignMessages(Table& table) {
     table.request(40453, MAKE(ProtocolQueryDropLevelData)).succeeds();
     table.request(40454, MAKE(ProtocolLevelDataReset, given().level), {101}).succeeds({}, "clears=0");
     table.request(40455, MAKE(ProtocolLevelAttack, given().level, given().troops), {101, 2, 201, 12, 301, 0})
-        .telling(GETTERS(ProtocolLevelAttack, m.getTroopData()))
-        .succeeds({energy(7), run(40)}, "energy=7 run=101/0/40/0/some/none", "none")
+        .telling(GETTERS(ProtocolLevelAttack, m.getLevelData(), m.getTroopData()))
+        .succeeds({energy(7), run(40)}, "energy=7 run=101/0/40/0/some/none", "some none")
         .fails(20013, {energy(7)}, "energy=7")
         .fails(20014, {energy(7)}, "energy=7 clears=5")
-        .fails(20009, {201, 201, 3, 5, 0}, "troop201=3/5/0", "some");
+        .fails(20009, {201, 201, 3, 5, 0}, "troop201=3/5/0", "some some");
     table.request(40456, reportWithLoot, {i64(30), i64(-30), 0, i64(0), 3, 3, 10, 2, 2, 100, 4, 1, 800001, 9})
         .telling(GETTERS(ProtocolLevelAttackResult, m.getExpGain(), m.getIsLevelUp(), m.getLevelOld(),
                          m.getSkillPointlOld()))
