@@ -16,6 +16,7 @@
 #include "shell/Ui.h"
 #include "shell/help/FeatureTipLayer.h"
 #include "shell/popups/SettingsPopupLayer.h"
+#include "worldmap/WonderPopupLayer.h"
 
 #include <gmock/gmock.h>
 
@@ -243,4 +244,10 @@ TEST(CityScene, SoldiersKeepToThePictureAndArePromotedByResearch) {
     game.settle();
     EXPECT_EQ(soldiersOf(game).size(), 5u);
     for (const Node* soldier : soldiersOf(game)) EXPECT_EQ(static_cast<Troop*>(soldier->getUserObject())->getTier(), 2);
+}
+
+TEST(CityScene, TheWondersBuildingShowsTheWonder) {
+    Game game = Game::developed();
+    tapBuilding(game, BuildingId::Wonder);
+    EXPECT_TRUE(game.find<WonderPopupLayer>());
 }

@@ -92,6 +92,10 @@ TEST(Gear, AForgedPieceIsWornAndGivenARuneAndAGem) {
     game.tap("unembed_gem");
     EXPECT_EQ(game.lastRequest(), Request(kRemoveGem).i32({id, 1}));
     EXPECT_FALSE(game.shows("unembed_gem"));
+
+    game.tap("unequip");
+    EXPECT_FALSE(gear(id)->getIsUsed());
+    EXPECT_TRUE(game.canTap("equip"));
     EXPECT_THAT(game.complaints(), IsEmpty());
 }
 

@@ -2,6 +2,7 @@
 
 #include "protocol/MessageId.h"
 #include "protocol/ValdruneNotifyProtocolHeaderDecoder.h"
+#include "protocol/campaign/ProtocolQueryCampaignData.h"
 #include "support/Paths.h"
 #include "support/Peer.h"
 #include "support/Stage.h"
@@ -78,4 +79,18 @@ TEST_F(OverSocket, EveryMessageReachesTheMainLayerDecoded) {
         }
     }
     EXPECT_THAT(crossed, testing::ContainerEq(declaredIds()));
+}
+
+TEST_F(OverSocket, AMessageThatHasItsResultIsPostedWithoutTouchingTheWire) {
+    const auto message = makeRef<ProtocolQueryCampaignData>();
+    message->setHasResult(true);
+    Yk::sharedYk()->sendProtocol(message, false);
+    stage.layer()->handleNetwork();
+    EXPECT_THAT(stage.layer()->replies, testing::ElementsAre(message));
+    EXPECT_TRUE(message->succeeded());
+
+    resetModel();
+    const Ref<YkProtocol> sent = allRows().front().make();
+    Yk::sharedYk()->sendProtocol(sent, false);
+    EXPECT_EQ(peer.receive()->payload, allRows().front().request) << "the posted one went before it, unsent";
 }

@@ -2,6 +2,7 @@
 #include "data/player/Player.h"
 #include "data/social/Alliance.h"
 #include "data/text/BanWordCache.h"
+#include "engine/widgets/EditBox.h"
 #include "items/shop/PurchasePopupLayer.h"
 #include "shell/Requests.h"
 #include "shell/popups/ChangeContentPopupLayer.h"
@@ -70,6 +71,18 @@ TEST(ChangeContent, ANewNicknameReachesThePlayerOfALaterLoginAndShiftsNoPaymentF
     game.tap(Target("buy").nth(0));
     ASSERT_THAT(game.java().commands("pay"), SizeIs(1));
     EXPECT_THAT(Utils::splitString(game.java().commands("pay").front(), ";"), SizeIs(11));
+}
+
+TEST(ChangeContent, TheRandomButtonOffersANameThatCanBeSent) {
+    Game game = Game::developed();
+    game.tap("frame_face.png");
+    game.tap("rename");
+    game.tap("random");
+    const std::string name = game.find<EditBox>()->getText();
+    EXPECT_FALSE(name.empty());
+    game.tap("ok");
+    ASSERT_THAT(game.server().requests(kChangeNickname), SizeIs(1));
+    EXPECT_TRUE(game.server().requests(kChangeNickname)[0].bytes().ends_with(Wire().str(name).bytes()));
 }
 
 TEST(ChangeContent, EachTextOfAnAllianceHasItsOwnRules) {
