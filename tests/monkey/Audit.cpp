@@ -20,7 +20,7 @@ namespace {
 
 class Comparison {
 public:
-    Comparison(StandIn& server, Player& player) : m_server(server), m_player(player) {}
+    Comparison(StandIn& server, Player& player, Stocks stocks) : m_server(server), m_player(player), m_stocks(stocks) {}
 
     std::vector<std::string> run() {
         compareStocks();
@@ -39,10 +39,10 @@ public:
 
 private:
     void compareStocks() {
-        // Each side rounds what grows with time, and counts it from its own moment.
-        constexpr int kGrowthSlack = 10;
-        for (const int code : {Status::Food, Status::Silver, Status::Ore, Status::Militia})
-            compare(strFormat("amount %d", code), m_player.getStatus(code), kGrowthSlack);
+        for (const int code : {Status::Food, Status::Silver, Status::Ore, Status::Militia}) {
+            const std::string question = strFormat("amount %d", code);
+            compare(question, m_player.getStatus(code), growthSlack(ask(question).value_or(0)));
+        }
         for (const int code : {Status::Gold, Status::GoldDust, Status::GearEssence, Status::RuneEssence, Status::Honor,
                                Status::Prestige})
             compare(strFormat("amount %d", code), m_player.getStatus(code));
@@ -81,8 +81,16 @@ private:
                 strFormat("%s: %zu here, %zu there, or other ids", list, ours.size(), theirs.size()));
     }
 
+    /// Each side rounds what grows with time, and counts it from its own moment. Between logins the client also drops
+    /// the fraction at each re-anchoring, as its rules say, so that a stock that moves fast drifts further.
+    int64_t growthSlack(int64_t theirs) const {
+        constexpr int64_t kSlack = 10;
+        constexpr int64_t kDriftPerCent = 1;
+        return m_stocks == Stocks::JustLoggedIn ? kSlack : std::max(kSlack, theirs * kDriftPerCent / 100);
+    }
+
     /// What the stand-in has no entry for counts as 0.
-    void compare(const std::string& question, int64_t ours, int slack = 0) {
+    void compare(const std::string& question, int64_t ours, int64_t slack = 0) {
         const int64_t theirs = ask(question).value_or(0);
         if (std::abs(ours - theirs) > slack)
             m_differences.push_back(question + ": " + std::to_string(ours) + " here, " + std::to_string(theirs)
@@ -96,13 +104,14 @@ private:
 
     StandIn& m_server;
     Player& m_player;
+    Stocks m_stocks;
     std::vector<std::string> m_differences;
 };
 
 } // namespace
 
-std::vector<std::string> differencesFrom(StandIn& server) {
-    return Comparison(server, *Player::getInstance()).run();
+std::vector<std::string> differencesFrom(StandIn& server, Stocks stocks) {
+    return Comparison(server, *Player::getInstance(), stocks).run();
 }
 
 void Secrets::add(const std::string& secret) {

@@ -7,8 +7,11 @@
 
 class StandIn;
 
+/// Whether the client's stocks come straight from a login record, or have been counted on since.
+enum class Stocks { JustLoggedIn, CountedOn };
+
 /// A line for each value in which the signed-in player differs from the stand-in's record.
-std::vector<std::string> differencesFrom(StandIn& server);
+std::vector<std::string> differencesFrom(StandIn& server, Stocks stocks);
 
 /// The passwords and tokens that the client has held, to be looked for where they must not be.
 class Secrets {

@@ -63,10 +63,10 @@ bool Monkey::recover() {
     server().run("calm");
     Director::shared().getInput().cancelAllTouches();
     if (!goHome()) return false;
-    if (m_network == Network::Calm) checkModel("after calm play");
+    if (m_network == Network::Calm) checkModel("after calm play", Stocks::CountedOn);
     logInAgain();
     if (Director::shared().hasEnded()) return false;
-    checkModel("after a new login");
+    checkModel("after a new login", Stocks::JustLoggedIn);
     if (!goHome()) return false;
     checkGrowth();
     checkLog();
@@ -118,9 +118,9 @@ void Monkey::logInAgain() {
     if (Player::getInstance()->getID() != before->getID()) fail("the game has logged in as another player");
 }
 
-void Monkey::checkModel(const char* when) {
+void Monkey::checkModel(const char* when, Stocks stocks) {
     std::string differences;
-    for (const std::string& line : differencesFrom(server())) differences += "\n  " + line;
+    for (const std::string& line : differencesFrom(server(), stocks)) differences += "\n  " + line;
     if (!differences.empty()) fail(strFormat("%s, the model is not the stand-in's:%s", when, differences.c_str()));
 }
 

@@ -57,7 +57,7 @@ private:
     void checkProgress();
     bool goHome();
     void logInAgain();
-    void checkModel(const char* when);
+    void checkModel(const char* when, Stocks stocks);
     void checkGrowth();
 
     Network m_network;
