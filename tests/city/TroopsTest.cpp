@@ -2,6 +2,7 @@
 
 #include "city/CityGame.h"
 #include "city/MyCityBarrackPopupLayer.h"
+#include "city/MyCityDefenceCenterPopupLayer.h"
 #include "data/player/Player.h"
 #include "shell/Panels.h"
 
@@ -161,6 +162,16 @@ TEST(Traps, TheyAreBuiltUpToTheRoomThatIsLeft) {
     game.tap("troop_build");
     EXPECT_EQ(game.lastRequest(), Request(40512).i32({kSpikePit, 0}));
     EXPECT_TRUE(game.shows("trap_exceed_limitation"));
+}
+
+TEST(Traps, ALockedOneLeadsToTheAcademy) {
+    Game game = Game::inCity({.prepare = [](StandIn& server) {
+        setBuilding(server, DefenceCenter, 1);
+        setBuilding(server, Academy, 1);
+    }});
+    opening(DefenceCenter, {"troop_503.png", "ok"})(game);
+    EXPECT_TRUE(game.canTap("research_1.png"));
+    EXPECT_FALSE(game.find<MyCityDefenceCenterPopupLayer>());
 }
 
 TEST(HallOfWar, TheCampShowsOnlyOnceItHasArrived) {

@@ -3,11 +3,13 @@
 #include "city/CityGame.h"
 #include "data/player/Player.h"
 #include "data/text/StringResCache.h"
+#include "protocol/MessageId.h"
 #include "yk/util/Utils.h"
 
 #include <gmock/gmock.h>
 
 using testing::IsEmpty;
+using testing::SizeIs;
 
 namespace {
 
@@ -36,6 +38,11 @@ TEST(Workers, FarmersAreAssignedAndShowInTheStronghold) {
     game.tap("ok");
     EXPECT_EQ(game.lastRequest(), Request(40506).i32({4, 3}));
     EXPECT_TRUE(game.shows("Farmers:3/5"));
+    const size_t popups = game.popups().size();
+    game.tap("buy");
+    EXPECT_THAT(game.server().requests(static_cast<int>(MessageId::QueryPurchase)), SizeIs(1));
+    EXPECT_GT(game.popups().size(), popups) << "the shop of the farm's items";
+    game.closePopup();
 
     game.tap("upgrade");
     game.tap("upgrade");
