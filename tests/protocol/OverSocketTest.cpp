@@ -84,6 +84,7 @@ TEST_F(OverSocket, EveryMessageReachesTheMainLayerDecoded) {
 TEST_F(OverSocket, AMessageThatHasItsResultIsPostedWithoutTouchingTheWire) {
     const auto message = makeRef<ProtocolQueryCampaignData>();
     message->setHasResult(true);
+    ASSERT_TRUE(YkSocket::sharedSocket()->waitUntilSent()) << "a message is posted only on a connection that is up";
     Yk::sharedYk()->sendProtocol(message, false);
     stage.layer()->handleNetwork();
     EXPECT_THAT(stage.layer()->replies, testing::ElementsAre(message));
