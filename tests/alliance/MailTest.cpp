@@ -129,6 +129,38 @@ TEST(Mail, AnInvitationLeadsIntoTheAlliance) {
     EXPECT_TRUE(game.showsPart("Iron Pact Member("));
 }
 
+TEST(Mail, ALetterIsAnsweredAndTheLeaderOfAnAllianceOnOfferWrittenTo) {
+    Game game = Game::inCity(withoutAlliance());
+    openFunction(game, "mail");
+    openMail(game, 1);
+    ASSERT_TRUE(game.shows("With thanks for your service."));
+    const size_t open = game.popups().size();
+    game.tap("reply");
+    EXPECT_EQ(game.popups().size(), open) << "a mail without sender has nobody to answer";
+    game.closePopup();
+
+    openMail(game, 0);
+    ASSERT_TRUE(game.shows("Shall we march on the Iron Pact tonight?"));
+    game.tap("reply");
+    EXPECT_TRUE(game.shows("Aldric"));
+    EXPECT_FALSE(game.shows("tag_plus.png")) << "the recipient is given";
+    sendMail(game, "Re: Well met", "Tonight, then.");
+    EXPECT_EQ(game.lastRequest(), Request(40203).i64(idOf(game, "Aldric")).str("Re: Well met").str("Tonight, then."));
+
+    game.closeAllPopups();
+    openFunction(game, "alliance");
+    game.tap("create_alliance");
+    game.server().failNext(40304, 20009);
+    game.tap("join_alliance");
+    EXPECT_TRUE(game.shows("alliance_name")) << "a failed query leaves the page";
+    game.tap("join_alliance");
+    EXPECT_EQ(game.lastRequest(), Request(40304));
+    game.tap(Target("mail").near("apply_recruitment"));
+    EXPECT_TRUE(game.shows("Mordred"));
+    sendMail(game, "Joining", "May I?");
+    EXPECT_EQ(game.lastRequest(), Request(40203).i64(idOf(game, "Mordred")).str("Joining").str("May I?"));
+}
+
 TEST(Mail, TheAllianceWideMailNeedsOnlyAPlainText) {
     Game game = Game::developed();
     openFunction(game, "alliance");
