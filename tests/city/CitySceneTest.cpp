@@ -17,6 +17,7 @@
 #include "shell/help/FeatureTipLayer.h"
 #include "shell/popups/SettingsPopupLayer.h"
 #include "worldmap/WonderPopupLayer.h"
+#include "yk/util/Utils.h"
 
 #include <gmock/gmock.h>
 
@@ -69,6 +70,12 @@ TEST(CityScene, TheNewsCanBePutOffUntilMidnight) {
     });
     playSession(server, [](Game& game) {
         ASSERT_TRUE(game.java().webViewUrl());
+        constexpr int64_t kDay = 24 * 3600 * 1000;
+        const int64_t midnight = (Utils::currentTimeMillis() / kDay + 1) * kDay;
+        game.tap("button_off.png");
+        EXPECT_EQ(Profile::getInstance()->getNextNewsShowTime(), midnight);
+        game.tap("button_on.png");
+        EXPECT_EQ(Profile::getInstance()->getNextNewsShowTime(), 0) << "shown again on the next entry";
         game.tap("button_off.png");
         game.closePopup();
         EXPECT_FALSE(game.java().webViewUrl());

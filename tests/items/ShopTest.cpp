@@ -50,6 +50,17 @@ TEST(Shop, GoldDustAndAGoldPackAreBoughtFromTheShopBehindTheHeadersButton) {
     EXPECT_TRUE(game.shows(Utils::Num2String(me().getGold()))) << "the first shop is back, with the new stock";
 }
 
+TEST(Shop, TheGoldPlusOfTheCitySellsGoldOutright) {
+    Game game = Game::inCity();
+    game.tap("tag_plus.png");
+    const auto* list = game.find<PurchaseItemListLayer>();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->getShopGroup()->getType(), ShopGroupType::Gold);
+    EXPECT_FALSE(game.shows("purchase_and_use"));
+    tapInRow(game, "bg_item_21.png", "buy");
+    EXPECT_THAT(game.java().commands("pay"), SizeIs(1));
+}
+
 TEST(Shop, ATabOpensWithItsAnswerAndCountsDownTheDailyLimit) {
     Game game = Game::developed();
     openFunction(game, "shop");
@@ -103,6 +114,10 @@ TEST(Shop, ThePrivilegesOpenOnTheOwnLevelAndStopAtBothEnds) {
     EXPECT_FALSE(game.shows("button_page_up.png"));
     for (int page = 2; page <= 4; ++page) game.tap("button_page_down.png");
     EXPECT_FALSE(game.shows("button_page_down.png"));
+    game.tap("button_page_up.png");
+    EXPECT_TRUE(game.shows(tr("vip_privilege", 3)));
+    EXPECT_TRUE(game.shows("button_page_down.png"));
+    game.tap("button_page_down.png");
 
     const Effect* last = VIPCache::getInstance()->getVIPArray().back()->getEffectArray().back();
     EXPECT_FALSE(game.shows(last->getTitleLeft(last)));
