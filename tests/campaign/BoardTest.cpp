@@ -4,6 +4,7 @@
 #include "campaign/board/LevelFloorSprite.h"
 #include "campaign/combat/ResultPopups.h"
 #include "data/campaign/CampaignEnemyCache.h"
+#include "data/text/StringResCache.h"
 
 #include <gmock/gmock.h>
 
@@ -93,6 +94,26 @@ TEST(Board, TheStairWarnsOfEnemiesOnceAndOfLootAlways) {
     game.waitFor("start_a_level");
     EXPECT_EQ(game.server().requests(40456).size(), 1u);
     EXPECT_FALSE(game.find<LevelCombatResultWinPopupLayer>());
+}
+
+TEST(Board, ALongTouchExplainsACoveredTileEachPickupAndTheWayOut) {
+    Game game = Game::inCity();
+    const Bout bout(game, {}, {DropType::MagicCrystal, DropType::Morale, DropType::Mana, DropType::TopStair});
+    longTouch(game, bout.slot(0));
+    EXPECT_TRUE(game.shows("tile_tip"));
+    game.closePopup();
+
+    bout.touch({0, 1, 2, 3});
+    const std::vector<std::string> tips = {tr("magic_crystal_tip", 1, kCrystalBonus / 10),
+                                           tr("morale_tip", kMoralePickup / 10), tr("mana_tip", kManaPickup),
+                                           "topstair_tip"};
+    for (int place = 0; place < 4; ++place) {
+        longTouch(game, bout.slot(place));
+        EXPECT_TRUE(game.shows(tips[place])) << place;
+        game.closePopup();
+    }
+    EXPECT_EQ(bout->getMana(), 6) << "a long touch takes nothing";
+    EXPECT_THAT(game.complaints(), testing::IsEmpty());
 }
 
 TEST(Board, WhatTheTablesDoNotKnowIsPlayedWithoutAPicture) {
