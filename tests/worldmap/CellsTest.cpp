@@ -77,6 +77,10 @@ TEST(MapCells, ACampAndACaptiveTellOfTheirOwners) {
     EXPECT_TRUE(game.showsPart("Hero can be captured"));
     game.tap("add_contact");
     EXPECT_TRUE(game.shows("add_success"));
+    game.tap("mail");
+    EXPECT_EQ(game.popups().size(), 1u) << "the composer follows the cell's popup";
+    EXPECT_TRUE(game.shows("Isolde"));
+    EXPECT_FALSE(game.shows("tag_plus.png")) << "the recipient is given";
     game.closePopup();
 
     tapCell(game, kHostileCamp);
