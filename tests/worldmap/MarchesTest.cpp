@@ -1,5 +1,6 @@
 // Armies from the troop selection to their return.
 
+#include "data/items/ItemId.h"
 #include "data/orders/PendingOrderTroopMarch.h"
 #include "data/player/Player.h"
 #include "data/worldmap/WorldMap.h"
@@ -266,6 +267,11 @@ TEST(Marches, AnAllysRallyIsJoinedThroughAnUnlockedSlot) {
                    {{20010, "rally_already_end_title"},
                     {20006, "army_slot_cannot_unlock_for_leader"},
                     {20008, "army_slot_exist_for_player"}});
+    game.server().failNext(40321, 20013);
+    game.tap("for_other");
+    EXPECT_TRUE(game.lastRequest().bytes().ends_with(Wire().i32({3, 0}).bytes()));
+    EXPECT_TRUE(game.showsPart(Player::status2Text(ItemId::WarHorn))) << "the horn is offered";
+    game.tap("cancel");
     game.tap("for_self");
     EXPECT_TRUE(game.lastRequest().bytes().ends_with(Wire().i32({3, 1}).bytes()));
     EXPECT_TRUE(game.shows(Player::getInstance()->getNickName()));
