@@ -9,6 +9,7 @@
 #include "engine/scene/Director.h"
 #include "shell/JavaBridge.h"
 #include "shell/Screens.h"
+#include "shell/start/SelectIDLayer.h"
 #include "support/Game.h"
 #include "yk/network/YkSocket.h"
 
@@ -181,6 +182,24 @@ TEST(Accounts, WithoutACurrentAccountStartAsksWhichAndAnUnknownFacebookUserIsReg
     EXPECT_THAT(game.java().commands("verify_facebook_id"), SizeIs(verified + 1));
     EXPECT_TRUE(sandbox::logged("ass:" + name));
     EXPECT_FALSE(sandbox::logged(facebookId));
+}
+
+TEST(Accounts, TheHiddenRegistrationOfTheAccountListRegistersOnTheChosenServer) {
+    Game game = Game::atWelcome({.prepare = saveAccounts});
+    game.tap("username");
+    EXPECT_FALSE(game.shows("register"));
+    // No player reaches it; it is kept for the day it is offered.
+    for (Node* child : game.find<SelectIDLayer>()->getChildren())
+        if (!child->isVisible()) child->setVisible(true);
+    game.tap("register");
+    game.tap(serverAt(1).getName());
+    waitForCity(game);
+    ASSERT_THAT(game.server().requests(kRegister), SizeIs(1));
+    EXPECT_THAT(game.java().commands("verify_facebook_id"), IsEmpty());
+    const Account* account = AccountCache::getInstance()->getCurrentAccount();
+    EXPECT_EQ(account->getServerId(), serverAt(1).getId());
+    EXPECT_TRUE(account->getFacebookId().empty());
+    EXPECT_THAT(account->getUsername(), Not(testing::AnyOf("ann", "bob")));
 }
 
 TEST(Accounts, StartTurnsAwayAnAppBelowThePlatformsVersion) {
