@@ -3,6 +3,7 @@
 #include "CampaignGame.h"
 #include "campaign/combat/ResultPopups.h"
 #include "data/campaign/CampaignData.h"
+#include "data/hero/Hero.h"
 #include "data/items/ItemId.h"
 #include "data/player/Player.h"
 #include "data/player/Status.h"
@@ -169,8 +170,18 @@ TEST(Campaign, AThreeStarLevelIsRunAutomatically) {
     EXPECT_TRUE(game.shows("three_star_clear_first"));
 
     selectLevel(game, 0);
+    game.server().run("set", "hero/exp", Player::getInstance()->getCurrentHero()->getExpMax() - 1);
+    game.tap("auto_run");
+    ASSERT_TRUE(game.shows(LevelupPopupLayer::kTag));
+    EXPECT_TRUE(game.shows(tr("hero_level") + ":1"));
+    EXPECT_EQ(Player::getInstance()->getCurrentHero()->getLevel(), 2);
+    game.tap(Target("bg_empty.png").near("tag_level_up.png"));
+    EXPECT_FALSE(game.shows(LevelupPopupLayer::kTag)) << "a touch anywhere closes it";
+    game.tap("continue");
+
     const std::string tickets = Player::status2Text(ItemId::AutoRunTicket);
-    for (int run = 1; run <= 5; ++run) {
+    EXPECT_TRUE(game.showsPart(tickets + ":6"));
+    for (int run = 2; run <= 5; ++run) {
         game.tap("auto_run");
         if (game.shows(LevelupPopupLayer::kTag)) game.closePopup();
         game.tap("continue");
