@@ -2,12 +2,15 @@
 
 #include "CampaignGame.h"
 #include "campaign/combat/ResultPopups.h"
+#include "data/GameData.h"
 #include "data/campaign/CampaignData.h"
 #include "data/hero/Hero.h"
 #include "data/items/ItemId.h"
+#include "data/items/Shop.h"
 #include "data/player/Player.h"
 #include "data/player/Status.h"
 #include "data/text/StringResCache.h"
+#include "items/shop/PurchaseItemListLayer.h"
 #include "shell/Requests.h"
 #include "support/Guide.h"
 #include "support/Relogin.h"
@@ -202,6 +205,32 @@ TEST(Campaign, AThreeStarLevelIsRunAutomatically) {
     game.tap("tag_chest.png");
     EXPECT_TRUE(game.shows("collect_more_star_first"));
     EXPECT_THAT(game.complaints(), IsEmpty());
+}
+
+TEST(Campaign, TheDetailsPlusButtonsSellEnergyForUseAndTicketsAndTheMapClosesToTheCity) {
+    Game game = Game::inCity({.prepare = [](StandIn& server) { server.setStatus(Status::Energy, 5); }});
+    openFirstCampaign(game);
+    EXPECT_EQ(game.findAll("tag_plus.png").size(), 2u) << "energy and tickets; the runs are not used up";
+    const auto shopShown = [&] { return game.find<PurchaseItemListLayer>()->getShopGroup()->getType(); };
+
+    const int energy = Player::getInstance()->getEnergy();
+    ASSERT_LT(energy, GameData::getInstance()->getEnergyMax());
+    game.tap(Target("tag_plus.png")
+                 .near(' ' + tr("energy") + ':' + std::to_string(energy) + '/'
+                       + std::to_string(GameData::getInstance()->getEnergyMax()) + ' '));
+    EXPECT_EQ(shopShown(), ShopGroupType::Energy);
+    EXPECT_TRUE(game.shows("purchase_and_use"));
+    game.closePopup();
+
+    const int tickets = Player::getInstance()->getItemCount(ItemId::AutoRunTicket);
+    game.tap(Target("tag_plus.png")
+                 .near(' ' + Player::status2Text(ItemId::AutoRunTicket) + ':' + std::to_string(tickets) + ' '));
+    EXPECT_EQ(shopShown(), ShopGroupType::AutoRunTicket);
+    EXPECT_FALSE(game.shows("purchase_and_use"));
+    game.closeAllPopups();
+
+    game.tap("button_close.png");
+    game.stepUntil([&] { return game.shows(ScreenTag::City); });
 }
 
 TEST(Campaign, TheOpenLevelsFollowANewLogin) {
