@@ -96,23 +96,33 @@ TEST(Board, TheStairWarnsOfEnemiesOnceAndOfLootAlways) {
     EXPECT_FALSE(game.find<LevelCombatResultWinPopupLayer>());
 }
 
-TEST(Board, ALongTouchExplainsACoveredTileEachPickupAndTheWayOut) {
+TEST(Board, ALongTouchExplainsEachThingOnTheBoardAndTakesNothing) {
     Game game = Game::inCity();
-    const Bout bout(game, {}, {DropType::MagicCrystal, DropType::Morale, DropType::Mana, DropType::TopStair});
-    longTouch(game, bout.slot(0));
-    EXPECT_TRUE(game.shows("tile_tip"));
-    game.closePopup();
-
-    bout.touch({0, 1, 2, 3});
-    const std::vector<std::string> tips = {tr("magic_crystal_tip", 1, kCrystalBonus / 10),
-                                           tr("morale_tip", kMoralePickup / 10), tr("mana_tip", kManaPickup),
-                                           "topstair_tip"};
-    for (int place = 0; place < 4; ++place) {
-        longTouch(game, bout.slot(place));
-        EXPECT_TRUE(game.shows(tips[place])) << place;
+    const Bout bout(game, {},
+                    {DropType::MagicCrystal, DropType::Morale, DropType::Mana, DropType::TopStair, FlagType::Attack,
+                     FlagType::Armor, Enemy{.skills = {{EnemySkillId::CurseSilence}}}});
+    const auto expectTip = [&](const LevelSlot& slot, const std::string& tip) {
+        longTouch(game, slot);
+        EXPECT_TRUE(game.shows(tip)) << tip;
         game.closePopup();
-    }
-    EXPECT_EQ(bout->getMana(), 6) << "a long touch takes nothing";
+    };
+    expectTip(bout.slot(0), "tile_tip");
+    expectTip(*bout.floor().getDownstairLevelSlot(), "downstair_tip");
+
+    bout.touch({0, 1, 2, 3, 4, 5, 6});
+    const std::vector<std::string> tips = {tr("magic_crystal_tip", 1, kCrystalBonus / 10),
+                                           tr("morale_tip", kMoralePickup / 10),
+                                           tr("mana_tip", kManaPickup),
+                                           "topstair_tip",
+                                           tr("attack_flag_tip", kAttackFlagBonus / 10),
+                                           "armor_flag_tip"};
+    for (int place = 0; place < static_cast<int>(tips.size()); ++place) expectTip(bout.slot(place), tips[place]);
+    const auto& slots = bout.floor().getSlotArray();
+    const auto curse = std::ranges::find_if(slots, [](const auto& slot) { return slot->hasDrop(DropType::Curse); });
+    ASSERT_NE(curse, slots.end());
+    expectTip(**curse, "enemy_skill_7_description");
+
+    EXPECT_EQ(bout->getMana(), 6);
     EXPECT_THAT(game.complaints(), testing::IsEmpty());
 }
 
