@@ -65,6 +65,9 @@ TEST(Alliance, TheLeaderAcceptsAppointsExpelsAndChangesTheRecruitment) {
     game.tap("chancellor");
     EXPECT_EQ(game.lastRequest(), Request(40311).i64(idOf(game, "Pip")).i32(2));
     EXPECT_TRUE(game.shows("appoint_success"));
+    tapAll(game, {"Pip", "set_title", "member"});
+    EXPECT_EQ(game.lastRequest(), Request(40311).i64(idOf(game, "Pip")).i32(0)) << "back to the ranks";
+    EXPECT_TRUE(game.shows("appoint_success"));
 
     tapAll(game, {"Tomas", "expel", "ok"});
     EXPECT_TRUE(game.shows("expel_success"));
