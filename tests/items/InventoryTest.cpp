@@ -128,13 +128,17 @@ TEST(Inventory, BooksAreCountedAfreshAndARiskIsAskedAbout) {
     game.tap("use");
     game.tap("use_10");
     EXPECT_TRUE(game.shows("Owned:60"));
+    game.tap("use");
+    game.tap("use_1");
+    EXPECT_EQ(game.lastRequest(), Request(kUseItem).i32({ItemId::BookOfLeadership, 1}));
+    EXPECT_TRUE(game.shows("Owned:59"));
 
     const int safe = (Player::getInstance()->getFinalTroopSizeUpgradeChance() - 1000) / 10;
     game.tap("use");
     game.tap("use_all");
-    EXPECT_TRUE(game.shows(tr("use_book_of_leadership_may_fail", 60 - safe)));
+    EXPECT_TRUE(game.shows(tr("use_book_of_leadership_may_fail", 59 - safe)));
     game.tap("ok");
-    EXPECT_EQ(game.lastRequest(), Request(kUseItem).i32({ItemId::BookOfLeadership, 60}));
+    EXPECT_EQ(game.lastRequest(), Request(kUseItem).i32({ItemId::BookOfLeadership, 59}));
 
     setItem(game, ItemId::BookOfLeadership, 9);
     openItem(game, "special", ItemId::BookOfLeadership);
