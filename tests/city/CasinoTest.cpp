@@ -4,8 +4,10 @@
 #include "city/MyCityCasinoPopupLayer.h"
 #include "city/MyCityCasinoResultPopupLayer.h"
 #include "data/items/ItemId.h"
+#include "data/items/Shop.h"
 #include "data/player/Player.h"
 #include "data/text/StringResCache.h"
+#include "items/shop/PurchaseItemListLayer.h"
 #include "support/Relogin.h"
 #include "yk/ui/YkMainLayer.h"
 
@@ -56,6 +58,18 @@ TEST(Casino, ChipsAreCollectedAndAHandIsWon) {
     EXPECT_EQ(cardsFaceUp(game), 3u);
     EXPECT_TRUE(game.shows("1"));
     EXPECT_TRUE(game.canTap("blackjack_hit"));
+}
+
+TEST(Casino, ThePlusButtonsSellChipsAndCheatingCards) {
+    Game game = Game::developed();
+    const auto shopShown = [&] { return game.find<PurchaseItemListLayer>()->getShopGroup()->getType(); };
+    opening(BuildingId::Casino, {"tag_plus.png"})(game);
+    EXPECT_EQ(shopShown(), ShopGroupType::CasinoChip);
+    game.closePopup();
+
+    game.tap("bg_casino_normal.png");
+    game.tap("tag_plus.png");
+    EXPECT_EQ(shopShown(), ShopGroupType::CheatingPoker);
 }
 
 TEST(Casino, TheSpecialRewardIsFreeAfterAnAdvertisement) {
