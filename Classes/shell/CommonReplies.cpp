@@ -5,8 +5,8 @@
 #include "data/text/StringResCache.h"
 #include "engine/core/Log.h"
 #include "protocol/account/ProtocolLogin.h"
-#include "protocol/binding/ProtocolRefreshPurchase.h"
 #include "protocol/binding/ProtocolRestorePurchase.h"
+#include "protocol/binding/PurchaseCredit.h"
 #include "protocol/contacts/ProtocolAddContact.h"
 #include "protocol/quests/ProtocolQuestComplete.h"
 #include "shell/Requests.h"
@@ -99,15 +99,12 @@ bool ValdruneMainLayer::handleLeftOverReply(YkProtocol* reply) {
     } else if (claim && reply->failedWith(Reason::NotEnough)) {
         updateByData();
         screens::showQuestGotoLayer(claim->getQuestData(), nullptr);
-    } else if (const auto* refresh = reply->as<ProtocolRefreshPurchase>(); refresh && reply->succeeded()) {
-        if (!refresh->getRewardArray().empty()) showPopup(RewardPopupLayer::create(refresh->getRewardArray()));
-        updateByData();
-    } else if (const auto* restore = reply->as<ProtocolRestorePurchase>(); restore && reply->succeeded()) {
-        if (restore->getRewardArray().empty()) {
+    } else if (const auto* credit = reply->as<PurchaseCredit>(); credit && reply->succeeded()) {
+        // A refresh that finds nothing new says nothing; a restore that the player asked for says so.
+        if (!credit->getRewardArray().empty())
+            showPopup(RewardPopupLayer::create(credit->getRewardArray()));
+        else if (reply->as<ProtocolRestorePurchase>())
             toast("no_purchase_need_to_restore");
-        } else {
-            showPopup(RewardPopupLayer::create(restore->getRewardArray()));
-        }
         updateByData();
     } else {
         return false;

@@ -16,15 +16,13 @@ public:
     int getParamMin() const { return m_paramMin; }
     int getParamMax() const { return m_paramMax; }
     /// The file has no sub-param, so these are always 0.
-    int getSubParamMin() const { return m_subParamMin; }
-    int getSubParamMax() const { return m_subParamMax; }
+    int getSubParamMin() const { return 0; }
+    int getSubParamMax() const { return 0; }
 
 private:
     EffectType m_effectType = EffectType::Unknown;
     int m_paramMin = 0;
     int m_paramMax = 0;
-    int m_subParamMin = 0;
-    int m_subParamMax = 0;
 };
 
 class Gear final : public Object {
