@@ -21,19 +21,22 @@ namespace {
 constexpr const char* kPanel = "bg_popup_0.png";
 constexpr const char* kPlate = "bg_text_5.png";
 constexpr const char* kStakePictures[] = {"bg_casino_normal.png", "bg_casino_advanced.png"};
+/// What a tap on each table does, since the picture alone does not say.
+constexpr const char* kStakeCaptions[] = {"casino_play_normal", "casino_play_advanced"};
 
 /// One stake to choose.
 class MyCityCasinoSelectMultiItem final : public YkNode {
 public:
-    MyCityCasinoSelectMultiItem(const char* picture, int stake, MenuCallback onTap)
-        : m_picture(picture), m_stake(stake), m_onTap(std::move(onTap)) {}
+    MyCityCasinoSelectMultiItem(const char* picture, const char* caption, int stake, MenuCallback onTap)
+        : m_picture(picture), m_caption(caption), m_stake(stake), m_onTap(std::move(onTap)) {}
 
     bool init() override {
         ui::imageButton(this, "bg_empty.png", ui::kFull, m_onTap);
         rows::addPaper(this);
-        ui::icon(this, "bg_tex_0.png", {0.15f, 0.62f}, 0.2f);
-        ui::icon(this, "bg_tex_0.png", {0.85f, 0.62f}, 0.2f)->setFlipX(true);
-        FramedIcon::create(m_picture, {0.5f, 0.62f}, 0.5f, this);
+        ui::label(this, tr(m_caption), 0.1f, {0.5f, 0.89f, 0.9f, 0.13f}, {.color = ui::kBrown});
+        ui::icon(this, "bg_tex_0.png", {0.15f, 0.58f}, 0.2f);
+        ui::icon(this, "bg_tex_0.png", {0.85f, 0.58f}, 0.2f)->setFlipX(true);
+        FramedIcon::create(m_picture, {0.5f, 0.58f}, 0.44f, this);
 
         const Rect plate{0.5f, 0.2f, 0.7f, 0.19f};
         ui::image(this, "bg_text_0.png", plate);
@@ -44,6 +47,7 @@ public:
 
 private:
     const char* m_picture;
+    const char* m_caption;
     int m_stake;
     MenuCallback m_onTap;
 };
@@ -60,6 +64,7 @@ void MyCityCasinoSelectMultiPopupLayer::initAsSubLayer() {
     constexpr float kFootY = 0.275f;
     const Rect panel = ui::shapeOf(this, kPanel, {0.5f, 0.5f}, 0.67f);
     ui::image(this, kPanel, panel);
+    createTextTitle(tr("building_casino"), panel.width, panel.height);
     createTitleButton(panel.width, panel.height);
 
     const float innerWidth = city::kInnerWidth * panel.width;
@@ -76,7 +81,7 @@ void MyCityCasinoSelectMultiPopupLayer::addStakes(const Rect& bounds) {
     const std::vector<int>& stakes = GameData::getInstance()->getBlackjackMultipliers();
     for (int index = 0; index < std::min(std::ssize(stakes), std::ssize(kStakePictures)); ++index) {
         ui::add<MyCityCasinoSelectMultiItem>(box, {index == 0 ? 0.26f : 0.74f, 0.5f, 0.45f, 0.86f},
-                                             kStakePictures[index], stakes[index],
+                                             kStakePictures[index], kStakeCaptions[index], stakes[index],
                                              [this, index] { itemTouchCallback(index); });
     }
 }

@@ -22,7 +22,8 @@ SpecialRewardPopupLayer::SpecialRewardPopupLayer(std::vector<Ref<Reward>> reward
 
 void SpecialRewardPopupLayer::initAsSubLayer() {
     ValdrunePopupLayer::initAsSubLayer();
-    ui::icon(this, "tag_special_online_reward.png", {0.5f, 0.82f}, 0.22f);
+    // Low enough to leave the corner buttons of the casino below it in sight.
+    ui::icon(this, "tag_special_online_reward.png", {0.5f, 0.8f}, 0.16f);
     addRewards();
     addButtons();
 }

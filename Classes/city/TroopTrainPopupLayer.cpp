@@ -19,6 +19,10 @@ namespace {
 
 constexpr int kStatCount = 7;
 
+int64_t roundedUpToSecond(int64_t millis) {
+    return millis <= 0 ? 0 : (millis + 999) / 1000 * 1000;
+}
+
 std::array<std::string, kStatCount> statTexts(const Troop& troop) {
     const auto withBonus = [](const char* key, int value, int64_t bonus) {
         return formatText("%s:%d(+%.1f%%)", tr(key), value, toPercent(bonus));
@@ -136,7 +140,8 @@ void TroopTrainPopupLayer::sliderChangeCallback() {
     for (size_t index = 0; index < m_costs.size(); ++index)
         m_costs[index]->setNum(saturatedProduct(m_troop->getCostArray()[index]->getFinalAmount(), amount));
     const int64_t duration = ownPlayer()->getTrapBuildTime(saturatedProduct(m_troop->getDuration(), amount));
-    m_buildTime->setString(ui::captioned("defence_build_time", clockText(duration)));
+    // Whole seconds to come, so that a build of less than a second does not read as no time at all.
+    m_buildTime->setString(ui::captioned("defence_build_time", clockText(roundedUpToSecond(duration))));
 }
 
 // Requests

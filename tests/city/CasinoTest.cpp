@@ -36,7 +36,8 @@ TEST(Casino, ChipsAreCollectedAndAHandIsWon) {
     EXPECT_FALSE(game.shows("tag_gift_glow.png"));
 
     game.server().run("cards", 6, 10, 4, 13, 7, 9, 3);
-    game.tap("bg_casino_normal.png");
+    EXPECT_TRUE(game.shows(tr("building_casino")));
+    game.tap("casino_play_normal"); // the table's own words say what a tap does
     EXPECT_TRUE(game.shows("06") && game.shows("14"));
     EXPECT_EQ(cardsFaceUp(game), 3u);
     game.tap("blackjack_hit");

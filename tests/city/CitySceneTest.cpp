@@ -59,6 +59,35 @@ std::vector<Node*> soldiersOf(const Game& game) {
     return soldiers;
 }
 
+/// Where a label's text lies: its box is often wider, and a left- or right-aligned text keeps to one side of it.
+Rect inkOf(const TextLabel& label) {
+    const Rect box = label.getWorldBoundingBox();
+    TextStyle line = label.getStyle();
+    line.fontSize = label.getLayout()->getFontSize();
+    line.box = {};
+    const Size natural = TextLayout::get(label.getString(), line)->getSize();
+    const Size text = natural.width <= box.width ? natural : box.size();
+    const HAlign align = label.getStyle().horizontal;
+    const float left = align == HAlign::Left    ? box.x
+                       : align == HAlign::Right ? box.right() - text.width
+                                                : box.centre().x - text.width / 2;
+    return {left, box.centre().y - text.height / 2, text.width, text.height};
+}
+
+/// The texts of the open popups that a tip's bubble lies over.
+std::vector<std::string> textsUnderTheTip(const Game& game) {
+    const Rect bubble = game.findAll("bg_text_22.png").at(0)->getWorldBoundingBox();
+    std::vector<std::string> covered;
+    std::function<void(const Node*)> visit = [&](const Node* node) {
+        if (!node->isVisible()) return;
+        if (const auto* label = dynamic_cast<const TextLabel*>(node); label && label->getLayout())
+            if (!bubble.intersection(inkOf(*label)).isEmpty()) covered.push_back(label->getString());
+        for (const Node* child : node->getChildren()) visit(child);
+    };
+    for (const YkPopupLayer* popup : game.popups()) visit(popup);
+    return covered;
+}
+
 } // namespace
 
 TEST(CityScene, TheNewsCanBePutOffUntilMidnight) {
@@ -257,4 +286,21 @@ TEST(CityScene, TheWondersBuildingShowsTheWonder) {
     Game game = Game::developed();
     tapBuilding(game, BuildingId::Wonder);
     EXPECT_TRUE(game.find<WonderPopupLayer>());
+}
+
+TEST(CityScene, ATipLeavesTheRowsThatItExplainsInSight) {
+    constexpr int kUpgradeTips = 3;
+    constexpr int kFarmTips = 5;
+    Game game = Game::developed();
+    opening(BuildingId::Farm)(game);
+    FeatureTipLayer::create(kFarmTips);
+    game.settle();
+    EXPECT_THAT(textsUnderTheTip(game), IsEmpty());
+
+    game.find<FeatureTipLayer>()->removeFromParent();
+    game.closeAllPopups();
+    opening(BuildingId::Stronghold, {"upgrade"})(game);
+    FeatureTipLayer::create(kUpgradeTips);
+    game.settle();
+    EXPECT_THAT(textsUnderTheTip(game), IsEmpty());
 }

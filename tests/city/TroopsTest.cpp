@@ -104,6 +104,20 @@ TEST(Training, ABarrackThatLedToTheAcademyDoesNotComeBack) {
     EXPECT_FALSE(game.find<MyCityBarrackPopupLayer>());
 }
 
+TEST(Training, TheSideTabsKeepTheirNamesOnOneLineInANarrowWindow) {
+    Game game = Game::inCity({.language = Language::Thai, .window = {960, 640}, .developed = true});
+    tapBuilding(game, Barrack);
+    std::vector<const TextLabel*> labels;
+    for (const char* key : {"militia", "troop"})
+        for (Node* node : game.findAll(key))
+            if (const auto* label = dynamic_cast<const TextLabel*>(node)) labels.push_back(label);
+    ASSERT_EQ(labels.size(), 2u) << "the face in view of each tab";
+    for (const TextLabel* label : labels) {
+        EXPECT_EQ(label->getLayout()->getLineCount(), 1) << label->getString();
+        EXPECT_LT(label->getWorldBoundingBox().right(), 955) << label->getString();
+    }
+}
+
 TEST(Training, DismissingAsksFirst) {
     Game game = Game::inCity({.prepare = giveBarrack});
     openTraining(game);
@@ -162,6 +176,12 @@ TEST(Traps, TheyAreBuiltUpToTheRoomThatIsLeft) {
     game.tap("troop_build");
     EXPECT_EQ(game.lastRequest(), Request(40512).i32({kSpikePit, 0}));
     EXPECT_TRUE(game.shows("trap_exceed_limitation"));
+}
+
+TEST(Traps, ABuildOfLessThanASecondStillTakesTime) {
+    Game game = Game::developed(); // its researches take a little off each trap's second
+    opening(DefenceCenter, {"troop_501.png"})(game);
+    EXPECT_TRUE(game.shows(ui::captioned("defence_build_time", "00:00:01")));
 }
 
 TEST(Traps, ALockedOneLeadsToTheAcademy) {

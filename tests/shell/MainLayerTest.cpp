@@ -294,7 +294,8 @@ TEST(NotEnough, WhatAShopSellsIsOfferedAndTheRestOnlyNamed) {
     for (const int code : {Status::Energy, Status::Stamina}) {
         ValdruneMainLayer::showNotEnoughPrompt(code);
         game.settle();
-        EXPECT_THAT(game.texts(), Contains(testing::ContainsRegex("every [0-9]+:[0-9]{2}\\. Get more")));
+        EXPECT_THAT(game.texts(),
+                    Contains(testing::ContainsRegex("every [0-9]+:[0-9]{2} \\(minutes:seconds\\)\\. Get more")));
         game.tap("cancel");
         EXPECT_THAT(game.popups(), IsEmpty());
     }

@@ -106,6 +106,13 @@ const Tour kTour("widgets",
                           show(game, FeatureUnlockPopupLayer::create(features->getLevel(BuildingId::Stronghold, 3)));
                           game.advance(2s);
                       }},
+                     {"unlock_banner_over_popup",
+                      [](Game& game) {
+                          show(game, TextPopupLayer::create(tr("guide_welcome") + "\n\n" + tr("guide_world")));
+                          const auto* features = FeatureUnlockCache::getInstance();
+                          show(game, FeatureUnlockPopupLayer::create(features->getLevel(BuildingId::Stronghold, 2)));
+                          game.advance(2s);
+                      }},
                  });
 
 } // namespace

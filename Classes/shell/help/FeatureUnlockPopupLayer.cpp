@@ -6,6 +6,7 @@
 namespace {
 
 constexpr int64_t kCloseGuardMillis = 2000;
+constexpr uint8_t kBackdropOpacity = 228;
 
 } // namespace
 
@@ -22,6 +23,8 @@ FeatureUnlockPopupLayer::FeatureUnlockPopupLayer(FeatureUnlockLevel* level)
 
 void FeatureUnlockPopupLayer::initAsSubLayer() {
     ValdrunePopupLayer::initAsSubLayer();
+    // The row has no panel behind it, and the popup that was open when the order finished would read through it.
+    if (Node* backdrop = getBackdrop()) backdrop->setOpacity(kBackdropOpacity);
     ui::icon(this, "text_feature_unlocked.png", {0.5f, 0.63f}, 0.24f);
     addFeatures();
     ui::imageButton(this, "bg_empty.png", ui::kFull, [this] { screenTouchCallback(); });

@@ -1,14 +1,31 @@
 #include "shell/widgets/TabGroup.h"
 
+#include <algorithm>
+
 namespace {
 
-/// Narrows a tab's text to the part of the tab that shows; it keeps its right edge.
+/// The room kept at the right end of a tab, so that a long text does not run into its rim.
+constexpr float kEndMargin = 0.08f;
+
+/// A tab's text stays on one line: it is set smaller rather than broken in two.
+void keepToOneLine(YkLabelTTF* label) {
+    TextStyle style = label->getStyle();
+    TextStyle line = style;
+    line.box = {};
+    const float width = label->getString().empty() ? 0 : TextLayout::get(label->getString(), line)->getSize().width;
+    if (width <= style.box.width) return;
+    style.fontSize *= 0.97f * style.box.width / width;
+    label->setStyle(style);
+}
+
+/// Narrows a tab's text to the part of the tab that shows, clear of its right rim.
 void keepClearOfPanel(YkLabelTTF* label, float tabWidth, float covered) {
     const Size box = label->getStyle().box;
-    const float right = label->getPositionX() + box.width / 2;
+    const float right = std::min(label->getPositionX() + box.width / 2, (1 - kEndMargin) * tabWidth);
     const float left = covered * tabWidth;
     label->setDimensions({right - left, box.height});
     label->setPositionX((left + right) / 2);
+    keepToOneLine(label);
 }
 
 } // namespace
