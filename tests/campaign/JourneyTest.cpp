@@ -162,6 +162,8 @@ TEST(Campaign, ARunThatWasReportedBeforeEndsWithoutAVictory) {
 TEST(Campaign, ADefeatLeadsToTheForgeAndTheForgeBackToALevel) {
     Game game = Game::developed();
     Bout(game, {.morale = 50}, {Enemy{}}).touch({0, 0});
+    const Rect close = game.findAll("button_close.png").at(0)->getWorldBoundingBox();
+    EXPECT_TRUE(close.intersection(game.findAll("text_floor.png").at(0)->getWorldBoundingBox()).isEmpty());
     game.tap("forge_new_gear");
     game.waitFor("gear_craft_10.png");
     askWhereItDrops(game);

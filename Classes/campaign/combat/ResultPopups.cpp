@@ -102,7 +102,8 @@ void LevelCombatResultFailedPopupLayer::initAsSubLayer() {
     addAdvice(0.19f, "train_army", "train_army_tip", &Self::trainCallback);
     addAdvice(0.5f, "research_technology", "research_technology_tip", &Self::researchCallback);
     addAdvice(0.81f, "forge_new_gear", "forge_new_gear_tip", &Self::heroCallback);
-    ui::imageButton(this, "button_close.png", {0.94f, 0.91f}, 0.12f, [this] { exitCallback(); });
+    // On the corner of the advice, clear of the combat screen's own figures at the top right.
+    ui::imageButton(this, "button_close.png", {0.945f, 0.54f}, 0.12f, [this] { exitCallback(); });
     playFanfare("defeat.mp3");
 }
 
