@@ -35,7 +35,7 @@ void playFanfare(const char* sound) {
 LevelCombatResultWinPopupLayer::LevelCombatResultWinPopupLayer(RunMode mode, int64_t expGain)
     : m_mode(mode), m_expGain(expGain) {
     setAnimationType(PopupAnimation::None);
-    addUsedImageNames({"bg_text_21.png", "shine_gold.png", "tag_star_light_large.png"});
+    addUsedImageNames({"bg_text_21.png", "shine_gold.png", "tag_star_light_large.png", kAdviceSkin.image});
     addSoundFile("victory.mp3");
     addSoundFile("star.mp3");
 }
@@ -44,7 +44,13 @@ void LevelCombatResultWinPopupLayer::initAsSubLayer() {
     ValdrunePopupLayer::initAsSubLayer();
     const LevelCombatData* run = LevelCombatData::getInstance();
     addBanner();
-    if (run) addLootRow(this, run->getRewardObtainArray(), 0.4f, 0.15f);
+    if (run && !run->getRewardObtainArray().empty()) {
+        // A plate of its own, so that no tile of the board beneath seems to be part of the loot.
+        constexpr float kIconHeight = 0.15f;
+        const auto& loot = run->getRewardObtainArray();
+        ui::panel(this, kAdviceSkin, {0.5f, 0.375f, lootRowWidth(this, loot.size(), kIconHeight) + 0.04f, 0.23f});
+        addLootRow(this, loot, 0.4f, kIconHeight);
+    }
     ui::button(this, "bg_button_0.png", tr("continue"), {0.5f, 0.175f}, 0.11f, [this] {
         continueTouchCallback();
     })->setLabelColor(ui::kGold);
