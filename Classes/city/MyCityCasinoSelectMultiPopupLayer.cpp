@@ -62,7 +62,7 @@ MyCityCasinoSelectMultiPopupLayer::MyCityCasinoSelectMultiPopupLayer() {
 void MyCityCasinoSelectMultiPopupLayer::initAsSubLayer() {
     ValdrunePopupLayer::initAsSubLayer();
     constexpr float kFootY = 0.275f;
-    const Rect panel = ui::shapeOf(this, kPanel, {0.5f, 0.5f}, 0.67f);
+    const Rect panel{0.5f, 0.5f, 0.65f, 0.67f};
     ui::image(this, kPanel, panel);
     createTextTitle(tr("building_casino"), panel.width, panel.height);
     createTitleButton(panel.width, panel.height);

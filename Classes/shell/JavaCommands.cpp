@@ -109,7 +109,8 @@ void to_java::pay(const ShopItem& item) {
     const std::string orderId = formatText("%s_%d_%lld_%d_%s_%d", server.ip, server.port, player->getID(),
                                            item.getItem()->getId(), field(player->getUserName()), server.id);
     const VIP* vip = VIPCache::getInstance()->getCurrentVIP();
-    send("%s;%lld;%s;%s;%s;%s;%s;%s;%d;%d;%d", "pay", item.getPrice(), field(item.getName()), orderId,
+    // The name field is the item's own: the pack's amount is not part of it.
+    send("%s;%lld;%s;%s;%s;%s;%s;%s;%d;%d;%d", "pay", item.getPrice(), field(item.getItem()->getText()), orderId,
          platformUrl(&PlatformParam::getPayUrl), GameData::getInstance()->getPayPrefix(), field(player->getNickName()),
          server.name, player->getGold(), vip ? vip->getLevel() : 0, heroLevel(*player));
 }

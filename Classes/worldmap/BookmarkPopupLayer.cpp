@@ -29,8 +29,8 @@ private:
     void updateCellSelf(TableViewCell* cell, WorldMapBookmark* bookmark) override {
         cell->setUserObject(bookmark);
         static_cast<YkLabelTTF*>(cell->getChildByTag(kTagLabel))
-            ->setString(formatText("%s %s(%d,%d)", bookmark->getAlias(), tr("coord"), bookmark->getRow(),
-                                   bookmark->getColumn()));
+            ->setString(formatText("%s %s(%d,%d)", bookmark->getAlias(), tr("coord"), bookmark->getColumn(),
+                                   bookmark->getRow())); // X, then Y, as the map and the save form write it
     }
 
     void touchChildCallback(Node* /*cell*/, WorldMapBookmark* bookmark) override {

@@ -23,7 +23,7 @@ float panelWidth() {
 }
 
 float innerWidth() {
-    return 0.9f * panelWidth();
+    return 0.94f * panelWidth();
 }
 
 /// The number that the text starts with.

@@ -29,3 +29,13 @@ float randomFraction() {
     constexpr int kSteps = 1 << 24; // as many as a float tells apart
     return static_cast<float>(randomBelow(kSteps)) / kSteps;
 }
+
+float randomSingle() {
+    constexpr float kScale = 0x1p-31f;
+    return static_cast<float>(randomNumber()) * kScale;
+}
+
+int randomSingleBelow(int count) {
+    if (count <= 0) return 0;
+    return static_cast<int>(static_cast<float>(count) * randomSingle()) % count;
+}

@@ -14,3 +14,7 @@ int randomNumber();
 int randomBelow(int count);
 /// From 0 up to, but not including, 1.
 float randomFraction();
+/// One draw times 2^-31 in single precision: from 0 up to 1, which the largest draws round to.
+float randomSingle();
+/// trunc(`count` × `randomSingle()`), a product that rounds up to `count` counting as 0; 0 if `count` is not positive.
+int randomSingleBelow(int count);

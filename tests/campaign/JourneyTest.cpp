@@ -58,7 +58,19 @@ TEST(Campaign, ANewcomerWinsTheFirstTwoLevels) {
     EXPECT_TRUE(game.shows("complete_prev_level_first"));
 
     selectLevel(game, 0);
-    startSelectedLevel(game);
+    game.tap("start_a_level");
+    hearTheGuide(game);
+    game.tap(Target("max").near("launch_attack"));
+    game.tap("launch_attack");
+    game.stepUntil([&] { return game.shows("guide_morale"); });
+    game.advance(600ms);
+    game.tapAt(game.at(0.5f, 0.01f));
+    EXPECT_TRUE(game.shows("guide_tiles"));
+    game.advance(600ms);
+    const LevelSlot* tile = nextCarefulMove(*LevelCombatData::getInstance());
+    touch(game, *tile);
+    EXPECT_TRUE(tile->getIsRevealed()) << "the tap that ends the guide uncovers the tile";
+    hearTheGuide(game);
     playCarefully(game);
     game.advance(2s);
     EXPECT_TRUE(game.shows("2/2"));
@@ -150,6 +162,8 @@ TEST(Campaign, ARunThatWasReportedBeforeEndsWithoutAVictory) {
 TEST(Campaign, ADefeatLeadsToTheForgeAndTheForgeBackToALevel) {
     Game game = Game::developed();
     Bout(game, {.morale = 50}, {Enemy{}}).touch({0, 0});
+    const Rect close = game.findAll("button_close.png").at(0)->getWorldBoundingBox();
+    EXPECT_TRUE(close.intersection(game.findAll("text_floor.png").at(0)->getWorldBoundingBox()).isEmpty());
     game.tap("forge_new_gear");
     game.waitFor("gear_craft_10.png");
     askWhereItDrops(game);

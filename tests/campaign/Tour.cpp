@@ -31,7 +31,7 @@ Bout busyBoard(Game& game, int levelId) {
 void showVictory(Game& game) {
     const Bout bout = busyBoard(game, 101);
     bout->addReward(RewardKey{RewardType::GearCraft, 10}.createReward(3));
-    showPopup(screens::createLevelWin(RunMode::Automatic, 120));
+    showPopup(screens::createLevelWin(RunMode::Played, 120)); // as after the top stair of this board
     game.advance(2s);
 }
 

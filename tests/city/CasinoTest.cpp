@@ -61,6 +61,12 @@ TEST(Casino, ChipsAreCollectedAndAHandIsWon) {
     EXPECT_TRUE(game.canTap("blackjack_hit"));
 }
 
+TEST(Casino, TheStakeChoiceTakesItsShareOfTheWidthAtAnyShape) {
+    Game game = Game::inCity({.window = {1024, 768}, .developed = true});
+    opening(BuildingId::Casino)(game);
+    EXPECT_NEAR(game.findAll("bg_popup_0.png").at(0)->getWorldBoundingBox().width, 0.65f * 1024, 1);
+}
+
 TEST(Casino, ThePlusButtonsSellChipsAndCheatingCards) {
     Game game = Game::developed();
     const auto shopShown = [&] { return game.find<PurchaseItemListLayer>()->getShopGroup()->getType(); };

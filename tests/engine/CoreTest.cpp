@@ -1,6 +1,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Object.h"
+#include "engine/core/Random.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Text.h"
 #include "support/Sandbox.h"
@@ -31,6 +32,18 @@ TEST(Geometry, ATransformMapsRectanglesAndUndoesItself) {
     const Transform mirrorAndShift = Transform{-2, 0, 0, 3, 0, 0}.then({1, 0, 0, 1, 10, 20});
     EXPECT_EQ(mirrorAndShift.apply(Rect(0, 0, 4, 5)), Rect(2, 20, 8, 15));
     EXPECT_EQ(mirrorAndShift.inverse().apply(Point(2, 20)), Point(4, 0));
+}
+
+TEST(Random, ASingleDrawRoundsUpToOneWhichAnIndexCountsAsZero) {
+    constexpr int64_t kSeed = 34469077; // its first draw is 2^31 - 58
+    pinRandomSeed(kSeed);
+    EXPECT_EQ(randomSingle(), 1.0f);
+    pinRandomSeed(kSeed);
+    EXPECT_EQ(randomSingleBelow(6), 0);
+    pinRandomSeed(1);
+    const int first = randomNumber();
+    pinRandomSeed(1);
+    EXPECT_EQ(randomSingle(), static_cast<float>(first) * 0x1p-31f) << "every bit of the draw counts";
 }
 
 TEST(Text, AFormatFromAFileCannotMisreadItsArguments) {

@@ -77,7 +77,7 @@ TEST(Accounts, APlayerMutesBindsLogsOutTidiesUpAndComesBackByEmail) {
     Game game = Game::inCity({.prepare = saveAccounts});
     const int64_t playerId = Player::getInstance()->getID();
     openSettings(game);
-    EXPECT_TRUE(game.shows("Id:" + std::to_string(playerId)));
+    EXPECT_EQ(game.findAll("Id:" + std::to_string(playerId)).at(0)->getColor(), colors::kWhite) << "the server is gold";
     EXPECT_FALSE(game.shows("gift_code"));
     game.tap(Target("button_on.png").nth(1));
     const auto soundsWhenMuted = game.playedSounds();

@@ -44,8 +44,13 @@ TEST(Commands, ASemicolonInANameShiftsNoField) {
     to_java::pay(firstPack());
     const std::string order = formatText("127.0.0.1_%d_%s_%d_%s_1", game.server().gamePort(), id,
                                          firstPack().getItem()->getId(), Player::getInstance()->getUserName());
-    EXPECT_THAT(lastFields(game), ElementsAre("pay", std::to_string(firstPack().getPrice()), firstPack().getName(),
-                                              order, _, _, "A；B", server, "300", "0", "1"));
+    EXPECT_THAT(lastFields(game),
+                ElementsAre("pay", std::to_string(firstPack().getPrice()), firstPack().getItem()->getText(), order, _,
+                            _, "A；B", server, "300", "0", "1"));
+    const ShopItem& chips = *Shop::getInstance()->getShopGroup(ShopGroupType::CasinoChip)->getItemArray().at(0);
+    ASSERT_GT(chips.getAmount(), 1);
+    to_java::pay(chips);
+    EXPECT_EQ(lastFields(game).at(2), chips.getItem()->getText()) << "a pack's amount is not part of the name";
 
     Profile::getInstance()->setOuterId("outer");
     for (const auto& [loginType, command] :

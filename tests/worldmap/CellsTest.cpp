@@ -60,7 +60,7 @@ TEST(MapCells, ABookmarkLeadsBackUntilItIsRemoved) {
     searchFor(game, {50, 500});
     EXPECT_EQ(centerCell(), (Cell{50, 500}));
     game.tap("tag_bookmark.png");
-    game.tap("Corn Location (301,299)");
+    game.tap("Corn Location (299,301)");
     EXPECT_EQ(centerCell(), kFarm);
     EXPECT_TRUE(showsOn(game, kFarm, "map_item_farm_0.png"));
 

@@ -98,6 +98,15 @@ TEST(WorldMap, ASearchStopsAtTheEdgesOfTheWorldAndNeedsTwoNumbers) {
     game.drag(game.at(0.8f, 0.3f), game.at(0.2f, 0.8f));
     EXPECT_EQ(queryCount(game), queries) << "there is nothing to re-base to";
 
+    game.tap("tag_search_coord.png");
+    const float panelWidth = game.findAll("bg_popup_2.png").at(0)->getWorldBoundingBox().width;
+    const Rect title = game.findAll("input_coord").at(0)->getWorldBoundingBox();
+    const float rowWidth = game.findAll("bg_text_8.png").at(0)->getWorldBoundingBox().right()
+                           - game.findAll("X:").at(0)->getWorldBoundingBox().x;
+    EXPECT_NEAR(title.width, 0.94f * panelWidth, 1);
+    EXPECT_NEAR(rowWidth, 0.94f * panelWidth, 1);
+    game.tap("back");
+
     for (const char* text : {"", "#"}) {
         game.tap("tag_search_coord.png");
         game.tap(Target("bg_text_8.png").nth(0));

@@ -37,7 +37,7 @@ float longestOf(const auto& contents, float (ManaPricedSprite::*refresh)(float),
 } // namespace
 
 bool LevelFloorSlotSprite::init() {
-    const std::string ground = m_board.getTiles().ground(randomBelow(TileSet::kVariants));
+    const std::string ground = m_board.getTiles().ground(randomSingleBelow(TileSet::kVariants));
     YkMenuItemImage* item = ui::imageButton(this, ground, ui::kFull, [this] { m_board.touchCallback(m_slot); });
     item->setLongTouchTarget([this] { m_board.longTouchCallback(*m_slot); });
     ui::menuOf(item)->setEnableLongTouch(true);

@@ -4,14 +4,24 @@
 #include "shell/widgets/FramedIcon.h"
 #include "shell/widgets/RewardSprite.h"
 
-void addLootRow(Node* parent, const std::vector<Ref<Reward>>& rewards, float y, float iconHeight) {
-    constexpr float kWidest = 0.9f;
-    constexpr float kSpacing = 1.25f;
-    const float count = static_cast<float>(rewards.size());
+namespace {
+
+constexpr float kWidest = 0.9f;
+constexpr float kSpacing = 1.25f;
+
+/// The distance between the centres of two rewards of the row.
+float stepOf(const Node* parent, size_t count, float iconHeight) {
     const float fullStep = kSpacing * ui::widthOf(parent, FramedIcon::kPlainFrame, iconHeight);
-    const float shrink = count * fullStep > kWidest ? kWidest / (count * fullStep) : 1;
-    const float step = fullStep * shrink;
-    const float height = iconHeight * shrink;
+    const float all = static_cast<float>(count) * fullStep;
+    return all > kWidest ? kWidest / static_cast<float>(count) : fullStep;
+}
+
+} // namespace
+
+void addLootRow(Node* parent, const std::vector<Ref<Reward>>& rewards, float y, float iconHeight) {
+    const float count = static_cast<float>(rewards.size());
+    const float step = stepOf(parent, rewards.size(), iconHeight);
+    const float height = iconHeight * step / (kSpacing * ui::widthOf(parent, FramedIcon::kPlainFrame, iconHeight));
 
     float x = 0.5f - step * (count - 1) / 2;
     for (Reward* reward : rewards) {
@@ -19,4 +29,8 @@ void addLootRow(Node* parent, const std::vector<Ref<Reward>>& rewards, float y, 
         ui::label(parent, reward->getDisplayAmountText(), 0.04f, {x, y - height / 2 - 0.027f, step, 0.05f});
         x += step;
     }
+}
+
+float lootRowWidth(const Node* parent, size_t count, float iconHeight) {
+    return static_cast<float>(count) * stepOf(parent, count, iconHeight);
 }

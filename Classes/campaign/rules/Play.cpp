@@ -4,11 +4,11 @@
 #include "shell/Requests.h"
 
 bool rollPercent(int chance) {
-    return randomFraction() * 100 < static_cast<float>(chance);
+    return randomSingle() * 100 < static_cast<float>(chance);
 }
 
 bool rollPerMille(int chance) {
-    return randomFraction() * kPerMille < static_cast<float>(chance);
+    return randomSingle() * kPerMille < static_cast<float>(chance);
 }
 
 CampaignEnemySkillData* Foe::rollSkill(EnemySkillId id) const {

@@ -60,7 +60,7 @@ void FloorCombatData::placeDrop(LevelSlot* slot, DropType type, Object* payload)
 
 void FloorCombatData::applyPlayerSkills(const LevelCombatData& run) {
     const CampaignSkillData* crown = run.getCampaignSkillData(CampaignSkillId::ShowCrown);
-    m_isShowCrown = crown && randomFraction() * 100 < static_cast<float>(crown->getChance());
+    m_isShowCrown = crown && randomSingle() * 100 < static_cast<float>(crown->getChance());
     m_freeFlagTimes = run.getCampaignSkillData(CampaignSkillId::FreeDispel) ? 1 : 0;
     m_freeScrollTimes = run.getCampaignSkillData(CampaignSkillId::FreeScroll) ? 1 : 0;
 }

@@ -10,11 +10,6 @@ namespace {
 
 Ref<LevelCombatData> s_currentRun;
 
-/// The product can round up to `count` in single precision, which then counts as 0.
-int drawIndex(int count) {
-    return static_cast<int>(static_cast<float>(count) * randomFraction()) % count;
-}
-
 } // namespace
 
 LevelCombatData* LevelCombatData::getInstance() {
@@ -54,8 +49,8 @@ void LevelCombatData::decodeSkills(YkSocketBuffer* buffer) {
 
 void LevelCombatData::decodeFloors(YkSocketBuffer* buffer) {
     const int floorCount = buffer->readInt();
-    int column = drawIndex(FloorCombatData::kColumnCount);
-    int row = drawIndex(FloorCombatData::kRowCount);
+    int column = randomSingleBelow(FloorCombatData::kColumnCount);
+    int row = randomSingleBelow(FloorCombatData::kRowCount);
     for (int i = 0; i < floorCount && !buffer->isBad(); ++i) {
         FloorCombatData* floor = m_floors.emplace_back(makeRef<FloorCombatData>());
         floor->decode(buffer, *this, row, column, i == floorCount - 1);

@@ -69,7 +69,7 @@ void SettingsPopupLayer::addAccountLines() {
     const ServerInfo* server = account ? account->getServerInfo() : nullptr;
     const auto serverLine = ui::captioned("select_server", server ? server->getName() : "");
     const Size line(1.4f * m_columnWidth, 0.08f);
-    m_userLabel = ui::label(this, "", kFontSize, {{m_left, 0.5988f}, line}, {.color = ui::kGold});
+    m_userLabel = ui::label(this, "", kFontSize, {{m_left, 0.5988f}, line});
     ui::label(this, serverLine, kFontSize, {{m_right, 0.5988f}, line}, {.color = ui::kGold});
 
     m_bindButton = addButton("bind", {m_left, 0.5016f}, &SettingsPopupLayer::bindTouchCallback);

@@ -36,7 +36,10 @@ void YkNumberLabel::runLoopFrom(std::int64_t value) {
 }
 
 void YkNumberLabel::stepLoop(const Action& endedTimer) {
-    const std::int64_t elapsed = std::llround(endedTimer.getElapsed() * 1000);
+    // Whole milliseconds, truncated; the slack covers what the timer's division loses, so that 7980 ms do not come
+    // back as 7979.999.
+    constexpr double kSlack = 1e-6;
+    const auto elapsed = static_cast<std::int64_t>(endedTimer.getElapsed() * 1000 + kSlack);
     const std::int64_t intoNext = elapsed <= m_loopPeriod ? 0 : elapsed % m_loopPeriod;
     runLoopFrom(m_loopCountsUp ? intoNext : m_loopPeriod - intoNext);
     for (auto periods = std::max<std::int64_t>(elapsed / m_loopPeriod, 1); periods > 0; --periods) m_onPeriod(&m_self);
