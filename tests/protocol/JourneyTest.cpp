@@ -167,8 +167,12 @@ TEST_F(Journey, AnUpdateWaitsItsTurnAndStaysInsideTheWritableDirectory) {
     EXPECT_EQ(files::read(sandbox::dataFolder() + "a/b.xml"), "<b/>");
     succeed<ProtocolQueryResListFile>();
 
-    EXPECT_TRUE(send(download(0, "../x"))->failedWith(Reason::None));
-    EXPECT_FALSE(files::resolve(sandbox::dataFolder() + "../x"));
+    // A name of its own, so that a file another program left beside the data folder cannot stand in for it.
+    std::string folder = sandbox::dataFolder();
+    folder.pop_back();
+    const std::string outside = "../" + folder.substr(folder.rfind('/') + 1) + "-escaped.xml";
+    EXPECT_TRUE(send(download(0, outside))->failedWith(Reason::None));
+    EXPECT_FALSE(files::resolve(sandbox::dataFolder() + outside));
 }
 
 TEST_F(Journey, AReloginCarriesTheNameAndPasswordThatWereBound) {
