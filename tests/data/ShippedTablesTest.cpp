@@ -126,6 +126,20 @@ TEST(ShippedContent, AShopSellsEachBoostUnderTheNameThatTheBoostsListGivesIt) {
     }
 }
 
+TEST(ShippedContent, AGemDescribesItsBonusAsTheGearDoes) {
+    for (const char* language : {"en", "th", "cn", "tw"}) {
+        loadAllTables(language);
+        for (const Item* gem : ItemCache::getInstance()->getItemArray()) {
+            if (gem->getType() != ItemType::Gem) continue;
+            const auto effect = static_cast<EffectType>(gem->getParam());
+            EXPECT_EQ(gem->getDescription(),
+                      Effect::type2Title(effect) + ":"
+                          + Effect::type2TitleRight(effect, static_cast<int>(gem->getSubParam())))
+                << language;
+        }
+    }
+}
+
 TEST(ShippedContent, AnEventListAQuestAGemOfferAndAWonHandAreDecoded) {
     loadAllTables("en");
     Player::reset(makeRef<Player>());
