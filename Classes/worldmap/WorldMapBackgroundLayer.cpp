@@ -260,8 +260,23 @@ bool WorldMapBackgroundLayer::onReceiveNetNotify(YkProtocol* push) {
         refreshView();
     } else if (const auto* change = push->as<ProtocolNotifyOrderChange>()) {
         if (change->getIsNewOrder()) addMarch(change->getPendingOrder());
+    } else if (push->getID() == MessageId::NotifyRename) {
+        takeOwnNewName();
     }
     return false;
+}
+
+/// The cells keep the summaries that the last query sent, so the player's own still carry the old name.
+void WorldMapBackgroundLayer::takeOwnNewName() {
+    for (int row = m_window->getDataRowMin(); row < m_window->getDataRowMin() + m_window->getRowCount(); ++row) {
+        for (int column = m_window->getDataColumnMin();
+             column < m_window->getDataColumnMin() + m_window->getColumnCount(); ++column) {
+            const WorldMapItem* item = m_window->getItem(row, column);
+            if (item && Player::isSignedIn(item->getPlayer()))
+                item->getPlayer()->setNickName(ownPlayer()->getNickName());
+        }
+    }
+    redraw();
 }
 
 // Marches

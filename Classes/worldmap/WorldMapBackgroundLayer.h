@@ -56,6 +56,7 @@ private:
     void centerViewOn(int row, int column);
     void clearSprites();
     void redraw();
+    void takeOwnNewName();
 
     // Map queries
     bool isQueryInFlight() const;

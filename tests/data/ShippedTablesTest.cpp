@@ -7,6 +7,7 @@
 #include "data/items/GemShopItemData.h"
 #include "data/items/Item.h"
 #include "data/items/Shop.h"
+#include "data/player/Effect.h"
 #include "data/player/Player.h"
 #include "data/progress/EventData.h"
 #include "data/progress/Quest.h"
@@ -111,6 +112,32 @@ TEST(ShippedContent, TheShopSellsWhateverTheGameOffersToBuy) {
     }
     for (const Boost* boost : BoostCache::getInstance()->getBoostArray())
         EXPECT_NE(shop->getShopGroup(boost->getShopGroupType()), nullptr) << boost->getDescription();
+}
+
+TEST(ShippedContent, AShopSellsEachBoostUnderTheNameThatTheBoostsListGivesIt) {
+    for (const char* language : {"en", "th", "cn", "tw"}) {
+        loadAllTables(language);
+        for (const Boost* boost : BoostCache::getInstance()->getBoostArray()) {
+            const ShopGroup* group = Shop::getInstance()->getShopGroup(boost->getShopGroupType());
+            ASSERT_NE(group, nullptr);
+            for (const ShopItem* sold : group->getItemArray())
+                EXPECT_EQ(sold->getItem()->getText(), Effect::type2Title(boost->getEffectType())) << language;
+        }
+    }
+}
+
+TEST(ShippedContent, AGemDescribesItsBonusAsTheGearDoes) {
+    for (const char* language : {"en", "th", "cn", "tw"}) {
+        loadAllTables(language);
+        for (const Item* gem : ItemCache::getInstance()->getItemArray()) {
+            if (gem->getType() != ItemType::Gem) continue;
+            const auto effect = static_cast<EffectType>(gem->getParam());
+            EXPECT_EQ(gem->getDescription(),
+                      Effect::type2Title(effect) + ":"
+                          + Effect::type2TitleRight(effect, static_cast<int>(gem->getSubParam())))
+                << language;
+        }
+    }
 }
 
 TEST(ShippedContent, AnEventListAQuestAGemOfferAndAWonHandAreDecoded) {

@@ -86,6 +86,17 @@ TEST(HeroSkills, ALearnedSkillUnlocksTheNextAndAResetGivesThePointsBack) {
     scrollAndTap(game, "bg_hero_skill_11.png");
 }
 
+TEST(HeroSkills, ALearnedSkillThatLostItsRequirementShowsBothTheRequirementAndTheButton) {
+    Game game = Game::developed();
+    game.tap(kPortrait);
+    game.tap("skill");
+    hero().setSkillLevel(4, 1); // its requirement, the second skill at level 3, is unmet
+    game.tap("bg_hero_skill_4.png");
+    Node* requirement = game.findAll(HeroSkillCache::getInstance()->getSkill(4)->getUnlockSkillName()).at(0);
+    Node* button = game.findAll("level_up").at(0);
+    EXPECT_TRUE(Utils::getVisibleRegion(requirement).intersection(Utils::getVisibleRegion(button)).isEmpty());
+}
+
 TEST(HeroSkills, EachRefusalIsExplained) {
     Game game = Game::developed();
     game.tap(kPortrait);

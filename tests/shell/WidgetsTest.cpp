@@ -144,6 +144,14 @@ TEST(Widgets, ATabReportsItsTapUnlessItIsSelected) {
     EXPECT_EQ(tabs.indexOf(tabs.getTab(1)->getMenuItem()), 1);
 }
 
+TEST(Widgets, ATwoWordTabBesideAWidePanelKeepsToOneLine) {
+    Game game = Game::inCity();
+    TabGroup tabs;
+    tabs.addColumn(enterBareScene(game), 0.8f, {"Speed Up", "Our Army"}, [](int) {});
+    for (int index = 0; index < 2; ++index)
+        EXPECT_EQ(tabs.getTab(index)->getLabelTTF()->getLayout()->getLineCount(), 1);
+}
+
 TEST(HeroPanel, ShowsUnspentPointsAndAsksWhoHoldsACaptiveHero) {
     Game game = Game::inCity();
     HeroSprite::create(kHeroPanel, -1, enterBareScene(game).node);

@@ -231,4 +231,13 @@ TEST(WorldMap, AnotherPlayersTrailShowsFromATapToTheNextScroll) {
     EXPECT_FALSE(game.shows("trail_1.png"));
 }
 
+TEST(WorldMap, ANewNameGivenByAJailerShowsOnTheOwnCityAtOnce) {
+    MapGame game;
+    EXPECT_TRUE(game.shows("Lord1020"));
+    game.server().push(static_cast<int>(MessageId::NotifyRename), Wire().str("Roland"));
+    game.settle();
+    EXPECT_TRUE(game.shows("Roland"));
+    EXPECT_FALSE(game.shows("Lord1020"));
+}
+
 } // namespace

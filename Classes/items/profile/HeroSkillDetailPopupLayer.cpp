@@ -63,7 +63,7 @@ void HeroSkillDetailPopupLayer::initAsSubLayer() {
     m_levelUpButton = ui::whiteButton(this, "bg_button_7.png", tr("level_up"), {0.5f, 0.335f}, 0.09f,
                                       [this] { levelupTouchCallback(); });
     m_requirement =
-        ui::label(this, m_skill->getUnlockSkillName(), 0.036f, {0.5f, 0.335f, width, 0.09f}, {.color = ui::kSand});
+        ui::label(this, m_skill->getUnlockSkillName(), 0.036f, {0.5f, 0.335f, width, 0.046f}, {.color = ui::kSand});
     updateByData();
 }
 
@@ -72,8 +72,13 @@ void HeroSkillDetailPopupLayer::updateByData() {
     m_currentValue->setString(m_skill->getCurrentSkillParamText());
     m_nextValue->setString(m_skill->getNextSkillParamText());
     const int level = learnedLevel(*m_skill);
-    m_levelUpButton->setVisible(level > 0 ? level < m_skill->getLevelMax() : m_skill->isUnlocked());
+    const bool canLevelUp = level > 0 ? level < m_skill->getLevelMax() : m_skill->isUnlocked();
+    m_levelUpButton->setVisible(canLevelUp);
     m_requirement->setVisible(!m_skill->isUnlocked());
+    // A learned skill may have lost its requirement: the requirement then stands between the values and the button.
+    const bool both = canLevelUp && !m_skill->isUnlocked();
+    m_levelUpButton->setPositionY(getContentSize().height * (both ? 0.305f : 0.335f));
+    m_requirement->setPositionY(getContentSize().height * (both ? 0.374f : 0.335f));
 }
 
 void HeroSkillDetailPopupLayer::levelupTouchCallback() {

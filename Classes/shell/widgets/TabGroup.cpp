@@ -28,6 +28,15 @@ void keepClearOfPanel(YkLabelTTF* label, float tabWidth, float covered) {
     keepToOneLine(label);
 }
 
+/// A tab's caption is a word or two: rather than break it, a smaller font keeps it on one line.
+void keepOnOneLine(YkLabelTTF* label) {
+    TextStyle oneLine = label->getStyle();
+    const float room = oneLine.box.width;
+    oneLine.box = {};
+    const float width = TextLayout::get(label->getString(), oneLine)->getSize().width;
+    if (width > room && room > 0) label->setFontSize(oneLine.fontSize * room / width);
+}
+
 } // namespace
 
 ButtonLabelTTF* TabGroup::add(ui::Host host, const std::string& text, Point centre, MenuCallback onTap, float height) {
@@ -41,6 +50,7 @@ ButtonLabelTTF* TabGroup::add(ui::Host host, const std::string& text, const Rect
         face->getLabelTTF()->showShadow();
         face->setZOrder(m_look.zOrder);
         if (m_look.covered > 0) keepClearOfPanel(face->getLabelTTF(), face->getContentSize().width, m_look.covered);
+        keepOnOneLine(face->getLabelTTF());
         return face;
     };
     ButtonLabelTTF* selected = addFace(m_look.selected, m_selectedColor, nullptr);
