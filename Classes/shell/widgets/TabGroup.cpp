@@ -7,17 +7,6 @@ namespace {
 /// The room kept at the right end of a tab, so that a long text does not run into its rim.
 constexpr float kEndMargin = 0.08f;
 
-/// A tab's text stays on one line: it is set smaller rather than broken in two.
-void keepToOneLine(YkLabelTTF* label) {
-    TextStyle style = label->getStyle();
-    TextStyle line = style;
-    line.box = {};
-    const float width = label->getString().empty() ? 0 : TextLayout::get(label->getString(), line)->getSize().width;
-    if (width <= style.box.width) return;
-    style.fontSize *= 0.97f * style.box.width / width;
-    label->setStyle(style);
-}
-
 /// Narrows a tab's text to the part of the tab that shows, clear of its right rim.
 void keepClearOfPanel(YkLabelTTF* label, float tabWidth, float covered) {
     const Size box = label->getStyle().box;
@@ -25,7 +14,6 @@ void keepClearOfPanel(YkLabelTTF* label, float tabWidth, float covered) {
     const float left = covered * tabWidth;
     label->setDimensions({right - left, box.height});
     label->setPositionX((left + right) / 2);
-    keepToOneLine(label);
 }
 
 /// A tab's caption is a word or two: rather than break it, a smaller font keeps it on one line.
@@ -33,8 +21,8 @@ void keepOnOneLine(YkLabelTTF* label) {
     TextStyle oneLine = label->getStyle();
     const float room = oneLine.box.width;
     oneLine.box = {};
-    const float width = TextLayout::get(label->getString(), oneLine)->getSize().width;
-    if (width > room && room > 0) label->setFontSize(oneLine.fontSize * room / width);
+    const float width = label->getString().empty() ? 0 : TextLayout::get(label->getString(), oneLine)->getSize().width;
+    if (width > room && room > 0) label->setFontSize(0.97f * oneLine.fontSize * room / width);
 }
 
 } // namespace
