@@ -58,57 +58,36 @@ TEST(FrameDamage, CoversWhatMovedCameWentOrChangedPlacesAndNothingElse) {
         std::function<void(DrawList&)> before, after;
         Point changed; ///< top-left y down
     };
+    const auto glassAt = [&](Rect box, Color tint = colors::kWhite) {
+        return [&, box, tint](DrawList& l) {
+            base(l);
+            scene.quad(l, scene.glass, box, tint);
+        };
+    };
+    const Rect here{10, 10, 20, 20};
     const std::vector<Case> cases{
-        {"moved",
-         [&](DrawList& l) {
-             base(l);
-             scene.quad(l, scene.glass, {10, 10, 20, 20});
-         },
-         [&](DrawList& l) {
-             base(l);
-             scene.quad(l, scene.glass, {40, 10, 20, 20});
-         },
-         {15, 85}},
+        {"moved", glassAt(here), glassAt({40, 10, 20, 20}), {15, 85}},
         {"added under the others, which move up in the list",
-         [&](DrawList& l) {
-             base(l);
-             scene.quad(l, scene.glass, {100, 10, 20, 20});
-         },
+         glassAt({100, 10, 20, 20}),
          [&](DrawList& l) {
              l.reset(kFrame);
              scene.quad(l, scene.ground, {0, 0, 200, 100});
-             scene.quad(l, scene.mark, {10, 10, 20, 20}, {255, 255, 255, 128});
+             scene.quad(l, scene.mark, here, {255, 255, 255, 128});
              scene.quad(l, scene.mark, {170, 70, 20, 20});
              scene.quad(l, scene.glass, {100, 10, 20, 20});
          },
          {15, 85}},
-        {"removed",
-         [&](DrawList& l) {
-             base(l);
-             scene.quad(l, scene.glass, {10, 10, 20, 20});
-         },
-         base,
-         {15, 85}},
-        {"tinted",
-         [&](DrawList& l) {
-             base(l);
-             scene.quad(l, scene.glass, {10, 10, 20, 20});
-         },
-         [&](DrawList& l) {
-             base(l);
-             scene.quad(l, scene.glass, {10, 10, 20, 20}, colors::kRed);
-         },
-         {15, 85}},
+        {"removed", glassAt(here), base, {15, 85}},
+        {"tinted", glassAt(here), glassAt(here, colors::kRed), {15, 85}},
         {"swapped",
          [&](DrawList& l) {
-             base(l);
-             scene.quad(l, scene.glass, {10, 10, 20, 20});
+             glassAt(here)(l);
              scene.quad(l, scene.mark, {20, 20, 20, 20});
          },
          [&](DrawList& l) {
              base(l);
              scene.quad(l, scene.mark, {20, 20, 20, 20});
-             scene.quad(l, scene.glass, {10, 10, 20, 20});
+             scene.quad(l, scene.glass, here);
          },
          {25, 75}},
     };
