@@ -1,4 +1,5 @@
 /// A window and its renderer. The frame keeps its size; a window of another shape shows it scaled, with black bars.
+/// Each frame is drawn only where it differs from the one before, over the picture that that one left.
 #pragma once
 
 #include "engine/render/DrawList.h"
