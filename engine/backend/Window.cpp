@@ -10,6 +10,8 @@
 
 namespace {
 
+using Area = FrameDamage::Area;
+
 int toPixel(float value) {
     return static_cast<int>(std::lround(value));
 }
@@ -67,6 +69,8 @@ struct Window::Upload final : Texture::DeviceCopy {
     std::weak_ptr<SDL_Renderer> renderer;
     SDL_Texture* texture = nullptr; ///< null when there were no pixels, which is not tried again
     float pixelsPerPoint = 0;
+    bool opaque = false; ///< every pixel
+    bool clear = false;  ///< no pixel: what blends normally or adds shows nothing
 
     ~Upload() override {
         if (texture && !renderer.expired()) SDL_DestroyTexture(texture);
@@ -93,6 +97,7 @@ Window::Window(SDL_Window* window, SDL_Renderer* renderer, Size frame)
 }
 
 Window::~Window() {
+    if (m_canvas) SDL_DestroyTexture(m_canvas);
     m_renderer.reset();
     SDL_DestroyWindow(m_window);
 }
@@ -110,16 +115,23 @@ Point Window::toWindow(Point world) const {
     return {static_cast<float>(x), static_cast<float>(y)};
 }
 
+void Window::invalidate() {
+    m_shown.reset({});
+    m_holdsShown = false;
+    m_presented = false;
+}
+
 bool Window::show(const DrawList& list) {
-    if (list == m_shown) return false;
+    if (m_presented && list == m_shown) return false;
     drawFrame(list);
     SDL_RenderPresent(getRenderer());
-    m_shown = list;
+    m_presented = true;
     return true;
 }
 
 Bitmap Window::capture(const DrawList& list) {
     drawFrame(list);
+    m_presented = false;
     const float scale = getPixelsPerPoint();
     Bitmap bitmap(toPixel(m_frame.width * scale), toPixel(m_frame.height * scale));
     if (SDL_RenderReadPixels(getRenderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), bitmap.width * 4))
@@ -127,29 +139,200 @@ Bitmap Window::capture(const DrawList& list) {
     return bitmap;
 }
 
+/// Leaves the picture of `list` in the back buffer. Where only parts of the frame changed, only they are drawn again,
+/// into a picture that lasts from frame to frame: the back buffer itself where its content outlives being shown, else
+/// a canvas that is then copied into it. A frame that changed nearly everywhere is drawn whole.
 void Window::drawFrame(const DrawList& list) {
     uploadTextures(list);
-    SDL_SetRenderDrawColor(getRenderer(), 0, 0, 0, 255);
-    SDL_RenderClear(getRenderer());
-    drawBatches(list);
+    findOpaqueBatches(list);
+    if (!m_keepsBackBuffer) m_keepsBackBuffer = keepsBackBuffer();
+    const std::vector<Area>& damage = m_damage.find(m_shown, list);
+    const bool whole = m_damage.isWhole();
+    if (*m_keepsBackBuffer) {
+        if (whole || !m_holdsShown)
+            drawWhole(list);
+        else
+            for (const Area& area : damage) drawArea(list, area, true);
+        m_holdsShown = true;
+    } else if (whole || !prepareCanvas()) {
+        drawWhole(list);
+        m_holdsShown = false;
+    } else {
+        SDL_Renderer* renderer = getRenderer();
+        int width = 0;
+        int height = 0;
+        SDL_QueryTexture(m_canvas, nullptr, nullptr, &width, &height);
+        SDL_SetRenderTarget(renderer, m_canvas);
+        SDL_RenderSetScale(renderer, static_cast<float>(width) / list.getFrameSize().width,
+                           static_cast<float>(height) / list.getFrameSize().height);
+        if (m_holdsShown)
+            for (const Area& area : damage) drawArea(list, area, true);
+        else
+            drawArea(list, FrameDamage::whole(list.getFrameSize()), true);
+        SDL_SetRenderTarget(renderer, nullptr);
+        m_holdsShown = true;
+
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer); // the bars
+        const Area all = FrameDamage::whole(list.getFrameSize());
+        const SDL_Rect frame{0, 0, all.right, all.bottom};
+        SDL_RenderCopy(renderer, m_canvas, nullptr, &frame);
+    }
+    m_shown = list;
 }
 
-void Window::drawBatches(const DrawList& list) {
+void Window::drawWhole(const DrawList& list) {
+    SDL_SetRenderDrawColor(getRenderer(), 0, 0, 0, 255);
+    SDL_RenderClear(getRenderer());
+    drawArea(list, FrameDamage::whole(list.getFrameSize()), false);
+}
+
+/// Whether the back buffer still holds a frame after it was shown, as a software rasteriser's does. Told by two
+/// frames of nearly black, which a back buffer that takes turns with another, or with two, does not pass.
+bool Window::keepsBackBuffer() {
+    SDL_Renderer* renderer = getRenderer();
+    const auto fill = [&](Uint8 blue) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, blue, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderPresent(renderer);
+    };
+    const auto holdsSecond = [&] {
+        const SDL_Rect corner{0, 0, 1, 1};
+        Uint32 pixel = 0;
+        return SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel) == 0
+               && pixel == 0xff000002;
+    };
+    fill(1);
+    fill(2);
+    if (!holdsSecond()) return false;
+    SDL_RenderPresent(renderer);
+    return holdsSecond();
+}
+
+/// The canvas, at the window's density. A new one holds nothing yet.
+bool Window::prepareCanvas() {
+    if (m_canvasFailed) return false;
+    const int width = std::clamp(toPixel(m_frame.width * getPixelsPerPoint()), 1, kMaxTextureSide);
+    const int height = std::clamp(toPixel(m_frame.height * getPixelsPerPoint()), 1, kMaxTextureSide);
+    if (m_canvas) {
+        int oldWidth = 0;
+        int oldHeight = 0;
+        SDL_QueryTexture(m_canvas, nullptr, nullptr, &oldWidth, &oldHeight);
+        if (oldWidth == width && oldHeight == height) return true;
+        SDL_DestroyTexture(std::exchange(m_canvas, nullptr));
+    }
+    m_holdsShown = false;
+    m_canvas = SDL_CreateTexture(getRenderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!m_canvas) {
+        logLine("cannot keep the picture between frames, so each is drawn whole: %s", SDL_GetError());
+        m_canvasFailed = true;
+        return false;
+    }
+    SDL_SetTextureBlendMode(m_canvas, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(m_canvas, SDL_ScaleModeNearest);
+    return true;
+}
+
+/// Draws what shows inside `area`, from the last quad that hides all of it on, else from black if `onBlack`.
+void Window::drawArea(const DrawList& list, const Area& area, bool onBlack) {
+    const int cover = findCover(list, area);
+    if (cover < 0 && onBlack) {
+        const SDL_Rect rect{area.left, area.top, area.right - area.left, area.bottom - area.top};
+        SDL_RenderSetClipRect(getRenderer(), &rect);
+        SDL_SetRenderDrawBlendMode(getRenderer(), SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(getRenderer(), 0, 0, 0, 255);
+        SDL_RenderFillRect(getRenderer(), &rect);
+    }
+    drawBatches(list, &area, std::max(cover, 0), &m_opaque);
+}
+
+/// A batch hides what lies under it if it blends normally and nothing in it lets light through.
+void Window::findOpaqueBatches(const DrawList& list) {
+    const auto& batches = list.getBatches();
+    m_opaque.assign(batches.size(), false);
+    for (std::size_t index = 0; index < batches.size(); ++index) {
+        const DrawList::Batch& batch = batches[index];
+        if (batch.blend != Blend::Normal) continue;
+        if (batch.texture) {
+            const Upload* upload = findUpload(*batch.texture);
+            if (!upload || !upload->opaque) continue;
+        }
+        const auto first = list.getVertices().begin() + static_cast<std::ptrdiff_t>(batch.firstQuad) * 4;
+        m_opaque[index] = std::all_of(first, first + static_cast<std::ptrdiff_t>(batch.quadCount) * 4,
+                                      [](const DrawList::Vertex& vertex) { return vertex.color[3] == 255; });
+    }
+}
+
+/// The last quad that hides all of `area`: opaque, upright and unclipped there. -1 if there is none.
+int Window::findCover(const DrawList& list, const Area& area) const {
+    const auto& batches = list.getBatches();
+    for (auto index = static_cast<int>(batches.size()) - 1; index >= 0; --index) {
+        const DrawList::Batch& batch = batches[static_cast<std::size_t>(index)];
+        if (!m_opaque[static_cast<std::size_t>(index)]) continue;
+        const Size frame = list.getFrameSize();
+        if (!(batch.clip.x <= area.left && batch.clip.right() >= area.right
+              && frame.height - batch.clip.top() <= area.top && frame.height - batch.clip.y >= area.bottom))
+            continue;
+        for (int quad = batch.firstQuad + batch.quadCount - 1; quad >= batch.firstQuad; --quad) {
+            const DrawList::Vertex* v = &list.getVertices()[static_cast<std::size_t>(quad) * 4];
+            const bool upright = v[0].y == v[1].y && v[1].x == v[2].x && v[2].y == v[3].y && v[3].x == v[0].x;
+            if (upright && std::min(v[0].x, v[1].x) <= area.left && std::max(v[0].x, v[1].x) >= area.right
+                && std::min(v[0].y, v[2].y) <= area.top && std::max(v[0].y, v[2].y) >= area.bottom)
+                return quad;
+        }
+    }
+    return -1;
+}
+
+/// Draws the quads from `firstQuad` on that may reach into `area` (everywhere if null), without blending those of
+/// the batches that `opaque` marks.
+void Window::drawBatches(const DrawList& list, const Area* area, int firstQuad, const std::vector<bool>* opaque) {
     constexpr int kStride = sizeof(DrawList::Vertex);
-    for (const DrawList::Batch& batch : list.getBatches()) {
-        SDL_Texture* texture = batch.texture ? findUpload(*batch.texture)->texture : nullptr;
-        const SDL_Rect clip = toSdl(batch.clip, list.getFrameSize());
+    const auto& batches = list.getBatches();
+    for (std::size_t index = 0; index < batches.size(); ++index) {
+        const DrawList::Batch& batch = batches[index];
+        const int end = batch.firstQuad + batch.quadCount;
+        if (end <= firstQuad) continue;
+        const Upload* upload = batch.texture ? findUpload(*batch.texture) : nullptr;
+        SDL_Texture* texture = upload ? upload->texture : nullptr;
+        if (upload && upload->clear && (batch.blend == Blend::Normal || batch.blend == Blend::Additive)) continue;
+        SDL_Rect clip = toSdl(batch.clip, list.getFrameSize());
+        const bool whole = batch.clip.size() == list.getFrameSize();
+        if (area) {
+            const SDL_Rect part{area->left, area->top, area->right - area->left, area->bottom - area->top};
+            if (!SDL_IntersectRect(&clip, &part, &clip)) continue;
+        }
         if ((batch.texture && !texture) || SDL_RectEmpty(&clip)) continue;
 
-        SDL_RenderSetClipRect(getRenderer(), batch.clip.size() == list.getFrameSize() ? nullptr : &clip);
+        // Only the quads that reach into the area, unless that is all of them.
+        const int start = std::max(batch.firstQuad, firstQuad);
+        const int* indices = nullptr;
+        int quadCount = end - start;
+        if (area) {
+            m_selected.clear();
+            for (int quad = start; quad < end; ++quad) {
+                const Area bounds = FrameDamage::boundsOf(list, batch, quad);
+                if (bounds.left >= area->right || bounds.right <= area->left || bounds.top >= area->bottom
+                    || bounds.bottom <= area->top)
+                    continue;
+                for (const int corner : {0, 1, 2, 0, 2, 3}) m_selected.push_back((quad - start) * 4 + corner);
+            }
+            if (m_selected.empty()) continue;
+            quadCount = static_cast<int>(m_selected.size() / 6);
+            indices = m_selected.data();
+        }
+        if (!indices) indices = indicesFor(quadCount);
+
+        SDL_RenderSetClipRect(getRenderer(), whole && !area ? nullptr : &clip);
+        const SDL_BlendMode blend = opaque && (*opaque)[index] ? SDL_BLENDMODE_NONE : toSdl(batch.blend);
         if (texture)
-            SDL_SetTextureBlendMode(texture, toSdl(batch.blend));
+            SDL_SetTextureBlendMode(texture, blend);
         else
-            SDL_SetRenderDrawBlendMode(getRenderer(), toSdl(batch.blend));
-        const DrawList::Vertex& first = list.getVertices()[static_cast<std::size_t>(batch.firstQuad) * 4];
+            SDL_SetRenderDrawBlendMode(getRenderer(), blend);
+        const DrawList::Vertex& first = list.getVertices()[static_cast<std::size_t>(start) * 4];
         SDL_RenderGeometryRaw(getRenderer(), texture, &first.x, kStride,
                               reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.u, kStride,
-                              batch.quadCount * 4, indicesFor(batch.quadCount), batch.quadCount * 6, sizeof(int));
+                              (end - start) * 4, indices, quadCount * 6, sizeof(int));
     }
     SDL_RenderSetClipRect(getRenderer(), nullptr);
 }
@@ -160,7 +343,18 @@ void Window::uploadTextures(const DrawList& list) {
         const DrawList* recording = batch.texture->getRecording();
         auto upload = std::make_unique<Upload>();
         upload->renderer = m_renderer;
-        upload->texture = recording ? replay(*recording) : uploadPixels(batch.texture->paint());
+        if (recording) {
+            upload->texture = replay(*recording);
+        } else {
+            const Bitmap pixels = batch.texture->paint();
+            upload->texture = uploadPixels(pixels);
+            const auto alpha = [&](auto test) {
+                return upload->texture
+                       && std::ranges::all_of(pixels.pixels, [&](std::uint32_t p) { return test(p >> 24); });
+            };
+            upload->opaque = alpha([](std::uint32_t a) { return a == 0xff; });
+            upload->clear = alpha([](std::uint32_t a) { return a == 0; });
+        }
         upload->pixelsPerPoint = getPixelsPerPoint();
         batch.texture->setDeviceCopy(std::move(upload));
     }

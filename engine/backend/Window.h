@@ -1,9 +1,12 @@
 /// A window and its renderer. The frame keeps its size; a window of another shape shows it scaled, with black bars.
+/// Each frame is drawn only where it differs from the one before, over the picture that that one left.
 #pragma once
 
 #include "engine/render/DrawList.h"
+#include "engine/render/FrameDamage.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,8 +33,8 @@ public:
 
     /// Puts `list` on the screen, unless it is there already. Returns whether anything was drawn.
     bool show(const DrawList& list);
-    /// Makes the next `show` draw, for when the window's content was lost.
-    void invalidate() { m_shown.reset({}); }
+    /// Makes the next `show` draw all of the frame, for when the window's content was lost.
+    void invalidate();
     /// What the window would show for `list`, without the bars.
     Bitmap capture(const DrawList& list);
 
@@ -42,7 +45,14 @@ private:
     struct Upload;
 
     void drawFrame(const DrawList& list);
-    void drawBatches(const DrawList& list);
+    void drawWhole(const DrawList& list);
+    bool keepsBackBuffer();
+    bool prepareCanvas();
+    void drawArea(const DrawList& list, const FrameDamage::Area& area, bool onBlack);
+    void findOpaqueBatches(const DrawList& list);
+    int findCover(const DrawList& list, const FrameDamage::Area& area) const;
+    void drawBatches(const DrawList& list, const FrameDamage::Area* area = nullptr, int firstQuad = 0,
+                     const std::vector<bool>* opaque = nullptr);
     void uploadTextures(const DrawList& list);
     Upload* findUpload(const Texture& texture) const;
     SDL_Texture* uploadPixels(const Bitmap& bitmap);
@@ -54,4 +64,14 @@ private:
     Size m_frame;
     DrawList m_shown;
     std::vector<int> m_indices;
+
+    std::optional<bool> m_keepsBackBuffer; ///< known once the first frame is drawn
+    /// Where the back buffer does not keep the last picture, the canvas does; null until needed.
+    SDL_Texture* m_canvas = nullptr;
+    bool m_holdsShown = false; ///< the back buffer or the canvas holds the picture of `m_shown`
+    bool m_canvasFailed = false;
+    bool m_presented = false;
+    FrameDamage m_damage;
+    std::vector<bool> m_opaque; ///< for each batch of the frame being drawn: it hides what lies under it
+    std::vector<int> m_selected;
 };

@@ -1,0 +1,58 @@
+/// Where two frames differ, so that a renderer that keeps its last picture repaints only there.
+#pragma once
+
+#include "engine/render/DrawList.h"
+
+#include <cstdint>
+#include <vector>
+
+class FrameDamage {
+public:
+    /// In whole points from the frame's top-left corner, y down, right and bottom excluded.
+    struct Area {
+        int left, top, right, bottom;
+
+        bool operator==(const Area&) const = default;
+        bool contains(const Area& other) const {
+            return left <= other.left && top <= other.top && right >= other.right && bottom >= other.bottom;
+        }
+    };
+
+    /// The areas outside which `after` paints every pixel as `before` did: the old and the new place of every quad
+    /// that moved, changed, came, went or changed places with another under it. Empty when the pictures are equal.
+    /// Past three quarters of the frame, the whole frame is one area.
+    const std::vector<Area>& find(const DrawList& before, const DrawList& after);
+
+    /// The whole of a frame of that size, as one area.
+    static Area whole(Size frame);
+    bool isWhole() const { return m_isWhole; }
+
+    /// What a quad can change: its box, cut by its clip and widened by a point, for pixels that it only touches.
+    static Area boundsOf(const DrawList& list, const DrawList::Batch& batch, int quad);
+
+private:
+    struct Key {
+        std::uint64_t hash;
+        int quad;
+        auto operator<=>(const Key&) const = default;
+    };
+
+    void markSameShape(const DrawList& before, const DrawList& after);
+    void markByMatching(const DrawList& before, const DrawList& after);
+    void mark(const Area& area);
+    void collectAreas(Size frame);
+    /// For each quad of `list`, the batch that holds it.
+    static void listBatches(const DrawList& list, std::vector<int>& batchOfQuad);
+
+    static constexpr int kTile = 8;
+
+    int m_columns = 0;
+    int m_rows = 0;
+    std::vector<std::uint8_t> m_tiles;
+    std::vector<int> m_oldBatchOf;
+    std::vector<int> m_newBatchOf;
+    std::vector<Key> m_oldKeys;
+    std::vector<bool> m_used;
+    std::vector<Area> m_areas;
+    bool m_isWhole = false;
+};

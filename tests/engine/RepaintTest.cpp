@@ -1,0 +1,151 @@
+// Drawing only what changed: where two frames differ, and that a frame drawn over the last one shows what a frame
+// drawn whole would.
+
+#include "engine/backend/Window.h"
+#include "engine/render/FrameDamage.h"
+#include "support/Pictures.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+using namespace pictures;
+
+namespace {
+
+constexpr Size kFrame{200, 100};
+
+Ref<Texture> solid(std::uint32_t color, int width = 8, int height = 8) {
+    return makeRef<Texture>("", Size(width, height), [=] {
+        Bitmap bitmap(width, height);
+        std::ranges::fill(bitmap.pixels, color);
+        return bitmap;
+    });
+}
+
+/// Quads by name, each drawn where the step puts it. Boxes are y up, as in the scene.
+struct Scene {
+    Ref<Texture> ground = solid(kBlue);
+    Ref<Texture> glass = solid(0x80400000); // half-transparent red, premultiplied
+    Ref<Texture> gone = solid(0);           // transparent everywhere
+    Ref<Texture> mark = solid(kWhite);
+
+    void quad(DrawList& list, const Ref<Texture>& texture, const Rect& box, Color tint = colors::kWhite,
+              Blend blend = Blend::Normal) const {
+        list.addQuad({}, box, texture, {0, 0, 8, 8}, tint, blend);
+    }
+};
+
+/// A point in the frame as damage counts, from the top-left corner.
+bool covers(const std::vector<FrameDamage::Area>& areas, int x, int y) {
+    return std::ranges::any_of(areas,
+                               [&](const auto& a) { return x >= a.left && x < a.right && y >= a.top && y < a.bottom; });
+}
+
+} // namespace
+
+TEST(FrameDamage, CoversWhatMovedCameWentOrChangedPlacesAndNothingElse) {
+    const Scene scene;
+    // A still quad far from the change, to be left alone, and two overlapping quads that may swap.
+    const auto base = [&](DrawList& list) {
+        list.reset(kFrame);
+        scene.quad(list, scene.ground, {0, 0, 200, 100});
+        scene.quad(list, scene.mark, {170, 70, 20, 20});
+    };
+    struct Case {
+        const char* name;
+        std::function<void(DrawList&)> before, after;
+        Point changed; ///< top-left y down
+    };
+    const auto glassAt = [&](Rect box, Color tint = colors::kWhite) {
+        return [&, box, tint](DrawList& l) {
+            base(l);
+            scene.quad(l, scene.glass, box, tint);
+        };
+    };
+    const Rect here{10, 10, 20, 20};
+    const std::vector<Case> cases{
+        {"moved", glassAt(here), glassAt({40, 10, 20, 20}), {15, 85}},
+        {"added under the others, which move up in the list",
+         glassAt({100, 10, 20, 20}),
+         [&](DrawList& l) {
+             l.reset(kFrame);
+             scene.quad(l, scene.ground, {0, 0, 200, 100});
+             scene.quad(l, scene.mark, here, {255, 255, 255, 128});
+             scene.quad(l, scene.mark, {170, 70, 20, 20});
+             scene.quad(l, scene.glass, {100, 10, 20, 20});
+         },
+         {15, 85}},
+        {"removed", glassAt(here), base, {15, 85}},
+        {"tinted", glassAt(here), glassAt(here, colors::kRed), {15, 85}},
+        {"swapped",
+         [&](DrawList& l) {
+             glassAt(here)(l);
+             scene.quad(l, scene.mark, {20, 20, 20, 20});
+         },
+         [&](DrawList& l) {
+             base(l);
+             scene.quad(l, scene.mark, {20, 20, 20, 20});
+             scene.quad(l, scene.glass, here);
+         },
+         {25, 75}},
+    };
+    FrameDamage damage;
+    DrawList before;
+    DrawList after;
+    for (const Case& c : cases) {
+        c.before(before);
+        c.after(after);
+        const auto& areas = damage.find(before, after);
+        EXPECT_FALSE(damage.isWhole()) << c.name;
+        EXPECT_TRUE(covers(areas, static_cast<int>(c.changed.x), static_cast<int>(c.changed.y))) << c.name;
+        EXPECT_FALSE(covers(areas, 180, 20)) << c.name << ": the still quad";
+        EXPECT_FALSE(covers(areas, 150, 80)) << c.name << ": the bare ground";
+        EXPECT_TRUE(damage.find(after, after).empty()) << c.name;
+    }
+
+    // A frame of another size, or one that changed nearly everywhere, is drawn whole.
+    before.reset(kFrame);
+    after.reset({100, 100});
+    EXPECT_EQ(damage.find(before, after), std::vector{FrameDamage::whole({100, 100})});
+    base(before);
+    after.reset(kFrame);
+    scene.quad(after, scene.mark, {0, 0, 200, 100});
+    scene.quad(after, scene.mark, {170, 70, 20, 20});
+    EXPECT_EQ(damage.find(before, after), std::vector{FrameDamage::whole(kFrame)});
+    EXPECT_TRUE(damage.isWhole());
+}
+
+/// Each step drawn over the last picture is the picture of that step drawn whole, to the pixel, also at twice the
+/// density with bars, and with quads that blend, add, clip, hide all under them or show nothing.
+TEST(Repaint, AFrameDrawnOverTheLastIsTheFrameDrawnWhole) {
+    const Scene scene;
+    const auto step = [&](DrawList& list, int turn) {
+        list.reset(kFrame, 2);
+        scene.quad(list, scene.ground, {0, 0, 200, 100});
+        scene.quad(list, scene.glass, {10.5f + 7 * turn, 10, 30, 30});
+        list.pushClip({50, 0, 60, 60});
+        scene.quad(list, scene.mark, {40 + 3.25f * turn, 20, 30, 30}, {255, 255, 255, 100}, Blend::Additive);
+        list.popClip();
+        if (turn / 2 == 1) scene.quad(list, scene.glass, {120, 50, 40, 40});
+        scene.quad(list, scene.gone, {0, 0, 200, 100});
+        // An opaque card over part of the frame in some turns, moving elsewhere in the others.
+        scene.quad(list, scene.mark, turn < 3 ? Rect{100, 0, 100, 100} : Rect{150, 60, 10, 10}, colors::kGreen);
+        scene.quad(list, scene.glass, {20 + 5.0f * turn, 60, 12, 12});
+    };
+    const auto kept = Window::openOffscreen(kFrame, {500, 200});
+    const auto fresh = Window::openOffscreen(kFrame, {500, 200});
+    ASSERT_TRUE(kept && fresh);
+    DrawList list;
+    for (int turn = 0; turn < 6; ++turn) {
+        step(list, turn);
+        const Bitmap drawnOver = kept->capture(list);
+        fresh->invalidate();
+        const Bitmap drawnWhole = fresh->capture(list);
+        ASSERT_EQ(drawnOver.width, 400);
+        EXPECT_TRUE(drawnOver.pixels == drawnWhole.pixels) << "turn " << turn;
+        EXPECT_TRUE(kept->show(list)) << "a captured frame is not on the screen yet";
+        EXPECT_FALSE(kept->show(list)) << "an equal frame is not drawn again";
+    }
+}
