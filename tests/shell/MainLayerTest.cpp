@@ -42,6 +42,13 @@ void cutConnection(Game& game) {
     game.settle();
 }
 
+constexpr Driver::Duration kStall = YkSocket::kStallMillis * 1ms;
+
+/// A frame header that announces a mebibyte, and three bytes of it.
+Wire strandedFrame() {
+    return Wire().i32({(1 << 20) + 4, 0}).raw("abc");
+}
+
 /// As if the connection had been lost before it could be written.
 void strandShareClaim(int shareCount) {
     YkSocket::sharedSocket()->getPendingCriticalProtocolArray().push_back(
@@ -126,6 +133,51 @@ TEST(Reconnection, ASilentLoginIsTriedAgainButASilentRequestIsOnlyGivenUp) {
     game.advance(22s);
     EXPECT_THAT(game.server().requests(kLogin), SizeIs(2));
     EXPECT_THAT(game.popups(), IsEmpty());
+}
+
+TEST(Reconnection, AServerThatStopsInsideAFrameIsLeftWithinTheBoundAndSignedInAgain) {
+    Game game = Game::inCity();
+    const auto stallAndWait = [&](Driver::Duration idle) {
+        const Ref<Player> before = Player::getInstance();
+        game.server().sendRaw(strandedFrame());
+        game.advance(idle + kStall - 1s);
+        EXPECT_EQ(Player::getInstance(), before);
+        game.advance(2s);
+        game.settle();
+        EXPECT_NE(Player::getInstance(), before);
+        EXPECT_THAT(game.popups(), IsEmpty());
+    };
+    // The request swallowed by the frame gives up on its own after 16 s; the line is given up later.
+    sendRequest<ProtocolQuestQuery>();
+    stallAndWait(0s);
+    EXPECT_THAT(game.server().requests(kLogin), SizeIs(1));
+
+    // Nothing is asked, until the keep-alive.
+    stallAndWait(60s);
+    EXPECT_THAT(game.server().requests(kLogin), SizeIs(2));
+
+    sendRequest<ProtocolQuestQuery>();
+    game.settle();
+    EXPECT_THAT(game.server().requests(kQuestQuery), SizeIs(2));
+    EXPECT_FALSE(game.shows("tag_waiting.png"));
+}
+
+TEST(Reconnection, AtTheWelcomeASilentOrStoppedServerIsReportedAndStartTriesAgain) {
+    Game game = Game::atWelcome();
+    for (const bool isInsideAFrame : {false, true}) {
+        SCOPED_TRACE(isInsideAFrame ? "stopped inside a frame" : "silent from the start");
+        game.server().withholdNext(-1);
+        game.tap("start");
+        if (isInsideAFrame) {
+            game.server().sendRaw(strandedFrame());
+            game.server().release();
+        }
+        game.advance(kStall + 1s);
+        game.settle();
+        EXPECT_TRUE(game.shows("error_connection_abort"));
+        game.tap("ok");
+    }
+    game.enterCity();
 }
 
 TEST(Reconnection, CarriedOverClaimsWaitForAnAcceptedLoginAndGoOutOneForEachReply) {

@@ -159,6 +159,7 @@ void YkSocket::send(const Ref<YkProtocol>& protocol, bool showConnectingLayer) {
         return;
     }
     if (showConnectingLayer && getConnected()) Yk::sharedYk()->showConnectingLayer(protocol, kTimeoutSeconds);
+    if (!owesAnswer()) m_quietSince.reset(); // the wait begins now, however long the last poll lies back
     protocol->encode();
     {
         const std::scoped_lock lock(m_sendMutex);
