@@ -217,12 +217,22 @@ void Player::decodeEventStatus(YkSocketBuffer* buffer) {
 
 // ---- Lists ----
 
+void Player::decodeWhole(YkSocketBuffer* buffer, const std::function<void(Player&)>& read) {
+    const size_t start = buffer->getReadPosition();
+    read(*makeRef<Player>());
+    if (buffer->isBad()) return;
+    buffer->rewindTo(start);
+    read(*this);
+}
+
 void Player::decodeInventory(YkSocketBuffer* buffer) {
-    buffer->readList([&] { decodeItemStatus(buffer); });
+    decodeWhole(buffer, [&](Player& target) { buffer->readList([&] { target.decodeItemStatus(buffer); }); });
 }
 
 void Player::decodeTroopData(YkSocketBuffer* buffer) {
-    for (TroopData* received : readRecords<TroopData>(buffer)) mergeTroopData(received);
+    decodeWhole(buffer, [&](Player& target) {
+        for (TroopData* received : readRecords<TroopData>(buffer)) target.mergeTroopData(received);
+    });
 }
 
 void Player::decodeGearData(YkSocketBuffer* buffer) {
