@@ -226,13 +226,19 @@ void Player::decodeWhole(YkSocketBuffer* buffer, const std::function<void(Player
 }
 
 void Player::decodeInventory(YkSocketBuffer* buffer) {
-    decodeWhole(buffer, [&](Player& target) { buffer->readList([&] { target.decodeItemStatus(buffer); }); });
+    std::vector<std::pair<int, int>> amounts;
+    buffer->readList([&] {
+        const int itemId = buffer->readInt();
+        amounts.emplace_back(itemId, buffer->readInt());
+    });
+    if (buffer->isBad()) return;
+    for (const auto& [itemId, amount] : amounts) setItemCount(itemId, amount);
 }
 
 void Player::decodeTroopData(YkSocketBuffer* buffer) {
-    decodeWhole(buffer, [&](Player& target) {
-        for (TroopData* received : readRecords<TroopData>(buffer)) target.mergeTroopData(received);
-    });
+    const auto received = readRecords<TroopData>(buffer);
+    if (buffer->isBad()) return;
+    for (TroopData* troop : received) mergeTroopData(troop);
 }
 
 void Player::decodeGearData(YkSocketBuffer* buffer) {
