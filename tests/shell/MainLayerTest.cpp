@@ -5,7 +5,10 @@
 #include "data/player/Status.h"
 #include "data/settings/AccountCache.h"
 #include "data/text/StringResCache.h"
+#include "data/troops/Troop.h"
+#include "data/troops/TroopData.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Text.h"
 #include "engine/scene/Director.h"
 #include "protocol/binding/ProtocolClaimShareReward.h"
 #include "protocol/binding/ProtocolRestorePurchase.h"
@@ -40,6 +43,13 @@ bool hasEnded() {
 void cutConnection(Game& game) {
     game.server().closeConnection();
     game.settle();
+}
+
+constexpr Driver::Duration kStall = YkSocket::kStallMillis * 1ms;
+
+/// A frame header that announces a mebibyte, and three bytes of it.
+Wire strandedFrame() {
+    return Wire().i32({(1 << 20) + 4, 0}).raw("abc");
 }
 
 /// As if the connection had been lost before it could be written.
@@ -126,6 +136,51 @@ TEST(Reconnection, ASilentLoginIsTriedAgainButASilentRequestIsOnlyGivenUp) {
     game.advance(22s);
     EXPECT_THAT(game.server().requests(kLogin), SizeIs(2));
     EXPECT_THAT(game.popups(), IsEmpty());
+}
+
+TEST(Reconnection, AServerThatStopsInsideAFrameIsLeftWithinTheBoundAndSignedInAgain) {
+    Game game = Game::inCity();
+    const auto stallAndWait = [&](Driver::Duration idle) {
+        const Ref<Player> before = Player::getInstance();
+        game.server().sendRaw(strandedFrame());
+        game.advance(idle + kStall - 1s);
+        EXPECT_EQ(Player::getInstance(), before);
+        game.advance(2s);
+        game.settle();
+        EXPECT_NE(Player::getInstance(), before);
+        EXPECT_THAT(game.popups(), IsEmpty());
+    };
+    // The request swallowed by the frame gives up on its own after 16 s; the line is given up later.
+    sendRequest<ProtocolQuestQuery>();
+    stallAndWait(0s);
+    EXPECT_THAT(game.server().requests(kLogin), SizeIs(1));
+
+    // Nothing is asked, until the keep-alive.
+    stallAndWait(60s);
+    EXPECT_THAT(game.server().requests(kLogin), SizeIs(2));
+
+    sendRequest<ProtocolQuestQuery>();
+    game.settle();
+    EXPECT_THAT(game.server().requests(kQuestQuery), SizeIs(2));
+    EXPECT_FALSE(game.shows("tag_waiting.png"));
+}
+
+TEST(Reconnection, AtTheWelcomeASilentOrStoppedServerIsReportedAndStartTriesAgain) {
+    Game game = Game::atWelcome();
+    for (const bool isInsideAFrame : {false, true}) {
+        SCOPED_TRACE(isInsideAFrame ? "stopped inside a frame" : "silent from the start");
+        game.server().withholdNext(-1);
+        game.tap("start");
+        if (isInsideAFrame) {
+            game.server().sendRaw(strandedFrame());
+            game.server().release();
+        }
+        game.advance(kStall + 1s);
+        game.settle();
+        EXPECT_TRUE(game.shows("error_connection_abort"));
+        game.tap("ok");
+    }
+    game.enterCity();
 }
 
 TEST(Reconnection, CarriedOverClaimsWaitForAnAcceptedLoginAndGoOutOneForEachReply) {
@@ -233,6 +288,45 @@ TEST(CommonPushes, OnlyAttacksAndComingScoutsAreWarnedOfAndUnknownIdsSayNothing)
     game.server().push(51023, Wire().i32({-7, 0}));
     game.settle();
     EXPECT_FALSE(game.showsPart("title") || game.showsPart("event"));
+}
+
+TEST(CommonPushes, APushCutInsideALaterRecordChangesNothing) {
+    Game game = Game::developed();
+    const auto model = [] {
+        const Player& player = *Player::getInstance();
+        std::vector<int64_t> values{player.getTotalTroop(), player.getGold(), player.getAttackLairArmyCount()};
+        for (const TroopData* troop : player.getTroopDataArray()) values.push_back(troop->getAmount());
+        return values;
+    };
+    const auto& troops = Player::getInstance()->getTroopDataArray();
+    ASSERT_GE(troops.size(), 2u);
+    const int first = troops[0]->getTroop()->getId();
+    const int second = troops[1]->getTroop()->getId();
+
+    // Each push is sent cut where the bar is, and then whole, which must change the model.
+    const struct {
+        int id;
+        Wire head;
+        Wire tail;
+    } pushes[] = {
+        {51006, Wire().i32({2, first, 1, 0, 0, second}), Wire().i32({2, 0, 0})},
+        {51001, Wire().i32({2, 0}).i64(5).i32({Status::Gold, 12345, 1, 3, 10001}), Wire().i32(4)},
+        {51008, Wire().i32({1, 7}), Wire().i32(0)},
+        // A credit: its notices are whole, the fields behind them are not.
+        {50005, Wire().i32({1, 0}).i64(5).i32({Status::Gold, 22222}), Wire().i32({10001, 1, 1, 100})},
+    };
+    for (const auto& push : pushes) {
+        SCOPED_TRACE(push.id);
+        const auto before = model();
+        game.server().push(push.id, push.head);
+        game.settle();
+        EXPECT_EQ(model(), before);
+        EXPECT_TRUE(sandbox::logged(strFormat("message %d is cut short or damaged", push.id)));
+
+        game.server().push(push.id, Wire(push.head).add(push.tail));
+        game.settle();
+        EXPECT_NE(model(), before);
+    }
 }
 
 TEST(CommonPushes, ALoginElsewhereEndsTheAppOnceItIsRead) {

@@ -138,6 +138,20 @@ const Fault kFaults[] = {
 INSTANTIATE_TEST_SUITE_P(StartUp, UpdateFault, testing::ValuesIn(kFaults),
                          [](const auto& info) { return info.param.name; });
 
+TEST(StartUp, AFileThatStopsComingIsReportedAndOkTriesAgain) {
+    Game game = Game::launched({.prepare = [](StandIn& server) {
+        offerFile(server);
+        server.withholdNext(kQueryFile);
+    }});
+    game.stepUntil([&] { return !game.server().requests(kQueryFile).empty(); });
+    game.server().sendRaw(Wire().i32({(1 << 20) + 4, 0}).raw("abc"));
+    game.server().release();
+    game.waitFor("error_connection_abort");
+    game.tap("ok");
+    game.waitFor("start");
+    EXPECT_EQ(Utils::md5File(kFile), kFileMd5);
+}
+
 TEST(StartUp, AConnectionLostDuringTheFileCheckIsMadeAnewUnasked) {
     Game game = Game::launched({.language = std::nullopt});
     offerFile(game.server());

@@ -47,6 +47,10 @@ void Peer::write(std::string_view bytes) {
     if (sent > 0) m_bytesWritten += static_cast<size_t>(sent);
 }
 
+void Peer::beginFrame(uint32_t size, std::string_view firstBytes) {
+    write(Wire().i32({static_cast<int64_t>(size) + 4, 0}).raw(std::string(firstBytes)).bytes());
+}
+
 void Peer::hangUp() {
     if (m_connection >= 0) close(std::exchange(m_connection, -1));
 }

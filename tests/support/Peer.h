@@ -29,6 +29,8 @@ public:
     void write(std::string_view bytes);
     void reply(int32_t stamp, const Wire& body) { write(frame(stamp, Wire().i32(0).add(body)).bytes()); }
     void push(int id, const Wire& body) { write(frame(0, Wire().i32({1, id}).add(body)).bytes()); }
+    /// Announces a payload of `size` bytes and writes only `firstBytes` of it: a server that stops inside a frame.
+    void beginFrame(uint32_t size, std::string_view firstBytes);
     void hangUp();
 
     /// On the present connection.

@@ -133,6 +133,47 @@ TEST_F(Socket, ASilentServerTimesOutOnTheSixteenthTick) {
     EXPECT_FALSE(layer.getConnectingLayer());
 }
 
+TEST_F(Socket, ALineThatOwesAnAnswerAndStandsStillIsLost) {
+    constexpr auto kStall = YkSocket::kStallMillis * 1ms;
+    for (const bool isInsideAFrame : {true, false}) {
+        SCOPED_TRACE(isInsideAFrame ? "stopped inside a frame, answering on" : "silent from the start");
+        connect();
+        if (isInsideAFrame) peer.beginFrame(1 << 20, "abc");
+        greet();
+        const auto request = peer.receive().value();
+        if (isInsideAFrame) peer.reply(request.stamp, Wire().i32(0).str("swallowed"));
+        pollWhatThePeerWrote();
+        stage.advance(kStall - 1s);
+        EXPECT_THAT(layer.statuses, ElementsAre(Timeout)) << "the request alone only gives up";
+        stage.advance(2s);
+        EXPECT_THAT(std::exchange(layer.statuses, {}), ElementsAre(Timeout, Error));
+    }
+
+    connect();
+    stage.advance(59s);
+    EXPECT_THAT(layer.statuses, IsEmpty()) << "a line that owes nothing may be quiet";
+    stage.advance(1s + kStall - 1s);
+    ASSERT_EQ(peer.receive().value().payload, Request(0));
+    EXPECT_THAT(layer.statuses, IsEmpty());
+    stage.advance(2s);
+    EXPECT_THAT(layer.statuses, ElementsAre(Error)) << "the keep-alive went unanswered";
+}
+
+TEST_F(Socket, ALongReplyThatKeepsComingIsNotCut) {
+    connect();
+    const Ref<Greeting> request = greet();
+    const Wire reply = Peer::frame(peer.receive().value().stamp, Wire().i32({0, 0}).str(std::string(1 << 20, 'x')));
+    const std::string_view bytes = reply.bytes();
+    for (size_t sent = 0; sent < bytes.size(); sent += YkSocket::kLivingBytes) {
+        peer.write(bytes.substr(sent, YkSocket::kLivingBytes));
+        pollWhatThePeerWrote();
+        stage.advance(YkSocket::kStallMillis * 1ms - 1s);
+    }
+    pollWhatThePeerWrote();
+    EXPECT_THAT(layer.statuses, ElementsAre(Timeout));
+    EXPECT_EQ(request->answer.size(), 1u << 20);
+}
+
 TEST_F(Socket, ACutSuccessBecomesAnUnknownErrorAndACutFailureKeepsItsReason) {
     connect();
     const Ref<Greeting> cutSuccess = greet();

@@ -55,8 +55,12 @@ void PendingOrderTroopMarch::decodeComplete(YkSocketBuffer* buffer) {
 
     Player* signedIn = Player::getInstance();
     const bool isOwn = signedIn && signedIn->getID() == getPlayer()->getID();
-    (isOwn ? signedIn : getPlayer())->decodeTroopData(buffer);
-    makeRef<NoticeGroup>()->decode(buffer);
+    // The troops that came home and what they brought count together, or neither does.
+    const Ref<Player> receiver = signedIn ? Ref<Player>(signedIn) : makeRef<Player>();
+    receiver->decodeWhole(buffer, [&](Player& player) {
+        (isOwn ? &player : getPlayer())->decodeTroopData(buffer);
+        makeRef<NoticeGroup>()->decode(buffer, player);
+    });
 }
 
 void PendingOrderTroopMarch::copy(const PendingOrder* other) {

@@ -21,7 +21,7 @@ Ref<Notice> createByType(NoticeType type) {
 
 } // namespace
 
-Ref<Notice> Notice::createFromBuffer(YkSocketBuffer* buffer) {
+Ref<Notice> Notice::createFromBuffer(YkSocketBuffer* buffer, Player& player) {
     const int type = buffer->readInt();
     if (buffer->isBad()) return nullptr;
 
@@ -31,10 +31,7 @@ Ref<Notice> Notice::createFromBuffer(YkSocketBuffer* buffer) {
         buffer->markBad();
         return nullptr;
     }
-    // With nobody signed in the fields must still be read, so a throwaway record takes the change.
-    Ref<Player> player = Player::getInstance();
-    if (!player) player = makeRef<Player>();
-    notice->decode(buffer, *player);
+    notice->decode(buffer, player);
     return buffer->isBad() ? nullptr : notice;
 }
 
@@ -75,9 +72,18 @@ GearData* NoticeGear::getGearData() const {
 }
 
 void NoticeGroup::decode(YkSocketBuffer* buffer) {
+    // With nobody signed in the fields must still be read, so a throwaway record takes the change.
+    Ref<Player> player = Player::getInstance();
+    if (!player) player = makeRef<Player>();
+    player->decodeWhole(buffer, [&](Player& target) { decode(buffer, target); });
+}
+
+void NoticeGroup::decode(YkSocketBuffer* buffer, Player& player) {
+    m_notices.clear(); // what a rehearsal read
     buffer->readList([&] {
-        if (Ref<Notice> notice = Notice::createFromBuffer(buffer)) m_notices.push_back(notice);
+        if (Ref<Notice> notice = Notice::createFromBuffer(buffer, player)) m_notices.push_back(notice);
     });
+    if (buffer->isBad()) m_notices.clear();
 }
 
 Notice* NoticeGroup::getNotice(int index) const {

@@ -16,7 +16,7 @@ enum class NoticeType : int { Resource = 0, Item = 1, GearCraft = 2, EffectData 
 class Notice : public Object {
 public:
     /// Null when the buffer is or goes bad. An unknown kind makes it bad, since its fields cannot be skipped.
-    static Ref<Notice> createFromBuffer(YkSocketBuffer* buffer);
+    static Ref<Notice> createFromBuffer(YkSocketBuffer* buffer, Player& player);
 
     NoticeType getType() const { return m_type; }
 
@@ -97,7 +97,10 @@ class NoticeGroup final : public Object {
 public:
     static NoticeGroup* create() { return makeTemporary<NoticeGroup>(); }
 
+    /// Applies the notices to the signed-in player, or to nobody; a group that is cut short applies none.
     void decode(YkSocketBuffer* buffer);
+    /// The same, for a caller that reads more into `player` and makes the whole of it count or nothing.
+    void decode(YkSocketBuffer* buffer, Player& player);
 
     const std::vector<Ref<Notice>>& getNoticeArray() const { return m_notices; }
     /// Null when the index is out of range.

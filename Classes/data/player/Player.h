@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -77,7 +78,10 @@ public:
     void decodeShopItemPurchaseStatus(YkSocketBuffer* buffer);
     void decodeQuestStatus(YkSocketBuffer* buffer);
     void decodeEventStatus(YkSocketBuffer* buffer);
-    // These two merge into what is held.
+    /// Lets `read` change a player entry by entry without a block that is cut short changing anything: it reads into
+    /// a throwaway player first and, only if every byte was there, reads the same bytes again into this one.
+    void decodeWhole(YkSocketBuffer* buffer, const std::function<void(Player&)>& read);
+    // These two merge into what is held, and only a whole list.
     void decodeInventory(YkSocketBuffer* buffer);
     void decodeTroopData(YkSocketBuffer* buffer);
     // These replace what is held.

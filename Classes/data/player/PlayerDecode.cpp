@@ -217,12 +217,28 @@ void Player::decodeEventStatus(YkSocketBuffer* buffer) {
 
 // ---- Lists ----
 
+void Player::decodeWhole(YkSocketBuffer* buffer, const std::function<void(Player&)>& read) {
+    const size_t start = buffer->getReadPosition();
+    read(*makeRef<Player>());
+    if (buffer->isBad()) return;
+    buffer->rewindTo(start);
+    read(*this);
+}
+
 void Player::decodeInventory(YkSocketBuffer* buffer) {
-    buffer->readList([&] { decodeItemStatus(buffer); });
+    std::vector<std::pair<int, int>> amounts;
+    buffer->readList([&] {
+        const int itemId = buffer->readInt();
+        amounts.emplace_back(itemId, buffer->readInt());
+    });
+    if (buffer->isBad()) return;
+    for (const auto& [itemId, amount] : amounts) setItemCount(itemId, amount);
 }
 
 void Player::decodeTroopData(YkSocketBuffer* buffer) {
-    for (TroopData* received : readRecords<TroopData>(buffer)) mergeTroopData(received);
+    const auto received = readRecords<TroopData>(buffer);
+    if (buffer->isBad()) return;
+    for (TroopData* troop : received) mergeTroopData(troop);
 }
 
 void Player::decodeGearData(YkSocketBuffer* buffer) {

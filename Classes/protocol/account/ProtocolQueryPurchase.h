@@ -16,10 +16,12 @@ public:
     }
     void onDecodeSuccess() override {
         YkSocketBuffer* reply = getResponseBuffer();
-        ownPlayer()->getPurchaseDictionary().clear();
-        reply->readList([&] {
-            readItemStatus(reply);
-            ownPlayer()->decodeShopItemPurchaseStatus(reply);
+        ownPlayer()->decodeWhole(reply, [&](Player& player) {
+            player.getPurchaseDictionary().clear();
+            reply->readList([&] {
+                player.decodeItemStatus(reply);
+                player.decodeShopItemPurchaseStatus(reply);
+            });
         });
     }
 

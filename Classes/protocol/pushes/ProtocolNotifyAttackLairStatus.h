@@ -13,8 +13,10 @@ public:
     void onDecodeSuccess() override {
         YkSocketBuffer* push = getResponseBuffer();
         const int orderId = push->readInt();
-        readPlayerField(push, &Player::setAttackLairArmyCount);
+        const int armyCount = push->readInt();
         push->readInto(m_hasArrived);
+        if (push->isBad()) return;
+        ownPlayer()->setAttackLairArmyCount(armyCount);
         auto* march = dynamic_cast<PendingOrderTroopMarch*>(ownPlayer()->getPendingOrderById(orderId));
         if (march && m_hasArrived) march->setServerStatus(PendingOrderTroopMarch::kServerStatusArrived);
     }

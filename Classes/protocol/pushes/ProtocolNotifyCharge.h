@@ -12,16 +12,19 @@ public:
 
     void onDecodeSuccess() override {
         YkSocketBuffer* push = getResponseBuffer();
-        const Ref<NoticeGroup> notices = applyNotices(push);
+        const auto notices = makeRef<NoticeGroup>();
+        // A credit that is cut short credits nothing.
+        ownPlayer()->decodeWhole(push, [&](Player& player) {
+            notices->decode(push, player);
+            m_item = ItemCache::getInstance()->getItem(push->readInt());
+            // The purchase may raise the VIP level, and with it the production.
+            player.refreshCasinoChip();
+            player.refreshResources();
+            player.decodeShopItemPurchaseStatus(push);
+            readField(push, &player, &Player::setGoldCharged);
+        });
         if (const auto* first = dynamic_cast<const NoticeResource*>(notices->getNotice(0)))
             m_amount = saturatedInt(first->getDeltaStatus());
-        m_item = ItemCache::getInstance()->getItem(push->readInt());
-
-        // The purchase may raise the VIP level, and with it the production.
-        ownPlayer()->refreshCasinoChip();
-        ownPlayer()->refreshResources();
-        ownPlayer()->decodeShopItemPurchaseStatus(push);
-        readPlayerField(push, &Player::setGoldCharged);
     }
 
     int getAmount() const { return m_amount; }

@@ -159,6 +159,7 @@ void YkSocket::send(const Ref<YkProtocol>& protocol, bool showConnectingLayer) {
         return;
     }
     if (showConnectingLayer && getConnected()) Yk::sharedYk()->showConnectingLayer(protocol, kTimeoutSeconds);
+    if (!owesAnswer()) m_quietSince.reset(); // the wait begins now, however long the last poll lies back
     protocol->encode();
     {
         const std::scoped_lock lock(m_sendMutex);
@@ -285,11 +286,15 @@ void YkSocket::receiveProcessFunction() {
         received += static_cast<size_t>(count);
         return static_cast<size_t>(count);
     };
-    const std::function reportBytes = [this](size_t count) {
+    uint64_t frameBytes = 0;
+    const std::function reportBytes = [&](size_t count) {
         post({YkNetStatus::DataReceived, nullptr, static_cast<int>(count)});
+        for (frameBytes += count; frameBytes >= kLivingBytes; frameBytes -= kLivingBytes) ++m_progress;
     };
 
     while (const auto frame = readFrame(source, reportBytes)) {
+        frameBytes = 0;
+        ++m_progress;
         if (frame->payload) {
             protocolReceived(*frame);
         } else {
@@ -338,6 +343,26 @@ void YkSocket::protocolReceived(const Frame& frame) {
 void YkSocket::dropSentRequests() {
     std::ranges::move(m_sent, std::back_inserter(m_dropped));
     m_sent.clear();
+}
+
+bool YkSocket::owesAnswer() const {
+    {
+        const std::scoped_lock lock(m_sendMutex);
+        if (!getConnected()) return false;
+        if (!m_sendQueue.empty() || m_isWriting) return true;
+    }
+    const std::scoped_lock lock(m_sentMutex);
+    return !m_sent.empty();
+}
+
+bool YkSocket::isStalled(int64_t now) {
+    const uint64_t progress = m_progress;
+    if (!m_quietSince || progress != m_progressSeen || !owesAnswer()) {
+        m_progressSeen = progress;
+        m_quietSince = now;
+        return false;
+    }
+    return now - *m_quietSince >= kStallMillis;
 }
 
 // Events

@@ -63,6 +63,14 @@ public:
     int64_t getLastAliveTime() const { return m_lastAliveTime; }
     void setLastAliveTime(int64_t time) { m_lastAliveTime = time; }
 
+    /// True once the connection has owed an answer (a request queued or written and not yet answered) for
+    /// `kStallMillis` and made no progress meanwhile: it counts as lost. Progress is a completed frame, or
+    /// another `kLivingBytes` of the frame under way, so a long reply on a slow line that keeps coming is not cut.
+    /// Called by each poll with the virtual clock's time.
+    bool isStalled(int64_t now);
+    static constexpr int64_t kStallMillis = 40'000;
+    static constexpr uint64_t kLivingBytes = 64 << 10;
+
     /// The critical requests that are queued or pending; not those already written.
     std::vector<Ref<YkProtocol>> getCriticalProtocolArray() const;
     /// The critical requests carried over from earlier sockets, for the game to send again.
@@ -97,6 +105,7 @@ private:
     void timeStampReceived(int32_t stamp);
     void protocolReceived(const Frame& frame);
     void dropSentRequests();
+    bool owesAnswer() const;
 
     void post(YkSocketEvent event);
 
@@ -130,6 +139,10 @@ private:
     bool m_mayPostError = true;
 
     int64_t m_lastAliveTime = 0;
+    /// Counted up by the receive thread; the poll notes when it last moved.
+    std::atomic<uint64_t> m_progress = 0;
+    uint64_t m_progressSeen = 0;
+    std::optional<int64_t> m_quietSince;
     std::deque<Ref<YkProtocol>> m_pendingCritical;
     bool m_isSignedIn = false;
 };

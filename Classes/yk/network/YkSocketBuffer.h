@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -55,6 +56,10 @@ public:
     void readList(auto&& readEntry) {
         for (int32_t left = readInt(); left > 0 && !m_isBad; --left) readEntry();
     }
+
+    /// Where the next read begins. Going back there reads the same fields again; it does not make a bad buffer good.
+    size_t getReadPosition() const { return m_readPosition; }
+    void rewindTo(size_t position) { m_readPosition = std::min(position, m_bytes.size()); }
 
     bool isBad() const { return m_isBad; }
     /// For a decoder that meets something it cannot step over.

@@ -22,6 +22,13 @@ void keepAlive(YkSocket& socket) {
     socket.setLastAliveTime(now);
 }
 
+/// A server that has stopped in the middle of a frame, or never spoke, would otherwise hold the line for ever.
+void watchForStall(YkSocket& socket) {
+    if (!socket.isStalled(Utils::currentTimeMillis())) return;
+    logLine("no answer for %d s: the connection counts as lost", static_cast<int>(YkSocket::kStallMillis / 1000));
+    socket.abort();
+}
+
 } // namespace
 
 YkMainLayer* YkMainLayer::requireCurrent() {
@@ -119,6 +126,7 @@ void YkMainLayer::handleNetwork() {
         if (socket != YkSocket::sharedSocket()) return;
     }
     keepAlive(*socket);
+    watchForStall(*socket);
 }
 
 void YkMainLayer::handleEvent(YkSocket& socket, const YkSocketEvent& event) {

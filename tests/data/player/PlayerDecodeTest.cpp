@@ -242,14 +242,17 @@ TEST_F(Notices, AreStillReadWhenNobodyIsSignedIn) {
     EXPECT_EQ(Player::getInstance(), nullptr);
 }
 
-TEST_F(Notices, NothingIsAppliedFromAnUnknownKindOnwards) {
+TEST_F(Notices, AGroupWithAnUnknownKindAppliesNoneOfItsNotices) {
     Player& player = signIn();
+    const int held = player.getItemCount(kChip);
     const auto buffer = list({Wire().i32({1, 1, kChip, 51}), Wire().i32(5), Wire().i32({1, 1, kChip, 52})}).buffer();
-    NoticeGroup::create()->decode(buffer);
+    NoticeGroup* group = NoticeGroup::create();
+    group->decode(buffer);
 
     EXPECT_TRUE(buffer->isBad());
     EXPECT_TRUE(sandbox::logged("wrong notice type:5"));
-    EXPECT_EQ(player.getItemCount(kChip), 51);
+    EXPECT_EQ(player.getItemCount(kChip), held);
+    EXPECT_TRUE(group->getNoticeArray().empty());
 }
 
 } // namespace
