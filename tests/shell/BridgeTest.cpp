@@ -146,11 +146,16 @@ TEST(DesktopPlatform, OnlyWebPagesReachTheBrowserAndNoSecretTheLog) {
         EXPECT_FALSE(sandbox::logged(secret)) << secret;
 }
 
-TEST(DesktopPlatform, AnOrderThatGotNoAnswerIsCreditedOnceByALaterRun) {
-    Game game = Game::inCity();
+/// As the purchase list makes it, without handing it over.
+std::string orderForFirstPack(Game& game) {
     game.java().ignore("pay");
     to_java::pay(firstPack());
-    const std::string order = lastFields(game).at(3);
+    return lastFields(game).at(3);
+}
+
+TEST(DesktopPlatform, AnOrderThatGotNoAnswerIsCreditedOnceByALaterRun) {
+    Game game = Game::inCity();
+    const std::string order = orderForFirstPack(game);
     const std::string file = sandbox::dataFolder() + "orders";
     constexpr int kClosedPort = 1;
     EXPECT_FALSE(Payments(kClosedPort, file, kPatience).deliver(order));
@@ -170,9 +175,7 @@ TEST(DesktopPlatform, AnOrderThatGotNoAnswerIsCreditedOnceByALaterRun) {
 /// A port that never answers holds up neither the next start's other orders nor a quit, and loses no order.
 TEST(DesktopPlatform, APortThatNeverAnswersIsTriedOnceAndAQuitStopsTheWait) {
     Game game = Game::inCity();
-    game.java().ignore("pay");
-    to_java::pay(firstPack());
-    const std::string order = lastFields(game).at(3);
+    const std::string order = orderForFirstPack(game);
     const std::string file = sandbox::dataFolder() + "orders";
     SilentPort silent;
     {
