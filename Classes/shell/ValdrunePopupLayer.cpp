@@ -41,10 +41,11 @@ Action* departure(PopupAnimation animation) {
     }
 }
 
-bool hasOpenPopup(const Node& scene) {
-    return std::ranges::any_of(scene.getChildren(), [](const Node* child) {
+/// Other than `leaving`, which is on its way out.
+bool hasOpenPopup(const Node& scene, const Node* leaving = nullptr) {
+    return std::ranges::any_of(scene.getChildren(), [leaving](const Node* child) {
         const auto* popup = dynamic_cast<const ValdrunePopupLayer*>(child);
-        return popup && !popup->getIsClosing();
+        return popup && popup != leaving && !popup->getIsClosing();
     });
 }
 
@@ -92,6 +93,7 @@ void ValdrunePopupLayer::enterAnimation(bool isReentry) {
 void ValdrunePopupLayer::enterEndCallback() {
     // Closed before it had arrived: the scene has been uncovered already, and nothing would uncover it again.
     if (m_isClosing) return;
+    m_hasCoveredScene = true;
     tellScene(&ValdruneMainLayer::popupLayerEnterEnd);
     onEnterEnd();
 }
@@ -101,6 +103,7 @@ void ValdrunePopupLayer::onEnterEnd() {
 }
 
 void ValdrunePopupLayer::exitAnimation(PopupMode mode) {
+    m_hasCoveredScene = false; // from here on, the closing tells the scene
     const ValdruneMainLayer* scene = ValdruneMainLayer::current();
     const bool isLast = scene && !hasOpenPopup(*scene);
     if (isLast) tellScene(&ValdruneMainLayer::popupLayerExitBegin);
@@ -115,6 +118,18 @@ void ValdrunePopupLayer::exitAnimation(PopupMode mode) {
     } else {
         finish();
     }
+}
+
+/// A popup that goes at once, without its closing animation, still uncovers the scene when it was the last one open;
+/// otherwise the scene would hide its controls for good.
+void ValdrunePopupLayer::onExit() {
+    ValdruneMainLayer* scene = ValdruneMainLayer::current();
+    const bool uncovers = std::exchange(m_hasCoveredScene, false) && scene && getParent() == scene && scene->isRunning()
+                          && !hasOpenPopup(*scene, this);
+    YkPopupLayer::onExit();
+    if (!uncovers) return;
+    scene->popupLayerExitBegin();
+    scene->popupLayerExitEnd();
 }
 
 void ValdrunePopupLayer::swapEndCallback() {

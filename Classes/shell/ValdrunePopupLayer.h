@@ -17,8 +17,9 @@ public:
 
     void enterAnimation(bool isReentry) override;
     void exitAnimation(PopupMode mode) override;
+    void onExit() override;
 
-    /// Closes the popup. Every way of closing must come through here, or the scene does not learn that it is uncovered.
+    /// Closes the popup with its animation. One that leaves at once instead uncovers the scene only as it goes.
     virtual void onBack();
     void backCallback() { onBack(); }
     /// Steps aside for the help page.
@@ -53,6 +54,8 @@ private:
     PopupAnimation m_animation = PopupAnimation::SlideFromBottom;
     YkLabelTTF* m_title = nullptr;
     bool m_isClosing = false;
+    /// It has told the scene that it covers it, and has not begun to close.
+    bool m_hasCoveredScene = false;
 };
 
 /// The two halves of `PopupAnimation::Pop`, which the message box shares.

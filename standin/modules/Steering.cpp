@@ -20,9 +20,11 @@ void sayTime(Command& command) {
 }
 
 void sync(Command& command, int clientPort, Amount bytesSent) {
+    // A connection to another port may have the same local port, as an order's often does: the system lets them
+    // share it. None of them is the one that the client waits for.
     Connection* found = nullptr;
     for (Connection& connection : server::connections())
-        if (connection.clientPort == clientPort) found = &connection;
+        if (connection.clientPort == clientPort && connection.service != Service::Payment) found = &connection;
     if (!found) return command.fail("no such connection");
     command.pending = found->open && found->bytesHandled < bytesSent;
     if (!command.pending) server::handleRequests(*found);

@@ -3,10 +3,12 @@
 #include "engine/core/Text.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 struct Journal::Pages {
     static constexpr int kKeptLines = 60;
@@ -53,6 +55,13 @@ std::string Journal::lastLines() const {
     for (int line = std::max(0, m_pages->lineCount - Pages::kKeptLines); line < m_pages->lineCount; ++line)
         text.append(m_pages->lines[line % Pages::kKeptLines]).push_back('\n');
     return text;
+}
+
+void Journal::writeTo(int file) const {
+    for (int line = std::max(0, m_pages->lineCount - Pages::kKeptLines); line < m_pages->lineCount; ++line) {
+        const char* text = m_pages->lines[line % Pages::kKeptLines];
+        if (write(file, text, strnlen(text, sizeof m_pages->lines[0])) < 0 || write(file, "\n", 1) < 0) return;
+    }
 }
 
 size_t Journal::fingerprint() const {

@@ -15,6 +15,8 @@ public:
     void addNote(const std::string& text);
     int eventCount() const;
     std::string lastLines() const;
+    /// The same, safely from a signal handler.
+    void writeTo(int file) const;
     /// Of all events. Two runs that went the same way have the same.
     size_t fingerprint() const;
 

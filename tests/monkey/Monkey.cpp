@@ -9,11 +9,10 @@
 #include "engine/widgets/TextInput.h"
 #include "monkey/Journal.h"
 #include "monkey/Mischief.h"
+#include "monkey/Watchdog.h"
 #include "shell/GameShell.h"
 #include "shell/start/LoadingPopupLayer.h"
 #include "yk/ui/YkMainLayer.h"
-
-#include <unistd.h>
 
 namespace {
 
@@ -65,6 +64,7 @@ const Monkey::Habit Monkey::kHabits[] = {
 
 Monkey::Monkey(Start start, const Options& options, Network network, unsigned seed, Journal& journal)
     : Game(start, options), m_network(network), m_dice(seed), m_journal(journal) {
+    watchdog::watch(journal);
     m_secrets.add(kPassword);
     if (m_dice.oneIn(2)) java().showDialogs();
 }
@@ -75,7 +75,7 @@ void Monkey::play(int eventCount) {
     Director& director = Director::shared();
     m_lastFreeMillis = wallMillis();
     while (m_journal.eventCount() < eventCount && !director.hasEnded()) {
-        alarm(kWatchdogSeconds);
+        watchdog::restart(kWatchdogSeconds);
         if (m_network == Network::Faulty && m_dice.oneIn(kEventsPerFault)) {
             steer(mischief::fault(m_dice));
         } else if (TextInput::shared().isOpen() && !m_dice.oneIn(5)) {

@@ -7,6 +7,7 @@
 #include "data/settings/PlatformParam.h"
 #include "engine/core/Files.h"
 #include "engine/core/Text.h"
+#include "hosts/desktop/platform/BackgroundJobs.h"
 #include "hosts/desktop/platform/Payments.h"
 #include "shell/GameShell.h"
 #include "shell/JavaBridge.h"
@@ -17,12 +18,48 @@
 
 #include <gmock/gmock.h>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 using testing::_; // NOLINT(bugprone-reserved-identifier)
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
 namespace {
+
+constexpr std::chrono::milliseconds kPatience = 60s;
+
+/// A port on loopback that takes connections and never answers. Closes with the object.
+class SilentPort {
+public:
+    SilentPort() : m_socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        if (bind(m_socket, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(m_socket, 8) != 0
+            || getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+            ADD_FAILURE() << "no port to listen on";
+        m_port = ntohs(address.sin_port);
+    }
+    ~SilentPort() { close(m_socket); }
+    SilentPort(const SilentPort&) = delete;
+    SilentPort& operator=(const SilentPort&) = delete;
+
+    int port() const { return m_port; }
+    /// The connections that have come since the last call.
+    int takeConnections() {
+        int count = 0;
+        for (int connection = 0; (connection = accept(m_socket, nullptr, nullptr)) >= 0; ++count) close(connection);
+        return count;
+    }
+
+private:
+    int m_socket;
+    int m_port = 0;
+};
 
 const ShopItem& firstPack() {
     return *Shop::getInstance()->getShopGroup(ShopGroupType::Gold)->getItemArray().at(1);
@@ -114,25 +151,54 @@ TEST(DesktopPlatform, OnlyWebPagesReachTheBrowserAndNoSecretTheLog) {
         EXPECT_FALSE(sandbox::logged(secret)) << secret;
 }
 
-TEST(DesktopPlatform, AnOrderThatGotNoAnswerIsCreditedOnceByALaterRun) {
-    Game game = Game::inCity();
+/// As the purchase list makes it, without handing it over.
+std::string orderForFirstPack(Game& game) {
     game.java().ignore("pay");
     to_java::pay(firstPack());
-    const std::string order = lastFields(game).at(3);
+    return lastFields(game).at(3);
+}
+
+TEST(DesktopPlatform, AnOrderThatGotNoAnswerIsCreditedOnceByALaterRun) {
+    Game game = Game::inCity();
+    const std::string order = orderForFirstPack(game);
     const std::string file = sandbox::dataFolder() + "orders";
     constexpr int kClosedPort = 1;
-    EXPECT_FALSE(Payments(kClosedPort, file).deliver(order));
-    EXPECT_FALSE(Payments(game.server().payPort(), file).deliver(order + "\tforged receipt"));
+    EXPECT_FALSE(Payments(kClosedPort, file, kPatience).deliver(order));
+    EXPECT_FALSE(Payments(game.server().payPort(), file, kPatience).deliver(order + "\tforged receipt"));
     const std::string leftOver = files::read(file).value();
 
-    EXPECT_TRUE(Payments(game.server().payPort(), file).deliverLeftOvers());
+    EXPECT_TRUE(Payments(game.server().payPort(), file, kPatience).deliverLeftOvers());
     const int64_t gold = game.server().amount(Status::Gold);
     EXPECT_GT(gold, 300);
     EXPECT_EQ(files::read(file), "");
 
     sandbox::writeDataFile("orders", leftOver); // as if the answer had been lost
-    Payments(game.server().payPort(), file).deliverLeftOvers();
+    Payments(game.server().payPort(), file, kPatience).deliverLeftOvers();
     EXPECT_EQ(game.server().amount(Status::Gold), gold);
+}
+
+/// A port that never answers holds up neither the next start's other orders nor a quit, and loses no order.
+TEST(DesktopPlatform, APortThatNeverAnswersIsTriedOnceAndAQuitStopsTheWait) {
+    Game game = Game::inCity();
+    const std::string order = orderForFirstPack(game);
+    const std::string file = sandbox::dataFolder() + "orders";
+    SilentPort silent;
+    {
+        auto payments = std::make_unique<Payments>(silent.port(), file, 100ms);
+        payments->record(order);
+        payments->record(order);
+        EXPECT_FALSE(payments->deliverLeftOvers());
+        EXPECT_EQ(silent.takeConnections(), 1);
+
+        // Without the stop at a quit, this would wait for an hour.
+        payments = std::make_unique<Payments>(silent.port(), file, 1h);
+        BackgroundJobs jobs;
+        jobs.add([&](std::stop_token stop) { payments->deliverLeftOvers(stop); });
+        jobs.add([](std::stop_token) { ADD_FAILURE() << "a job that had not begun still ran at the quit"; });
+    }
+    EXPECT_TRUE(Payments(game.server().payPort(), file, kPatience).deliverLeftOvers());
+    EXPECT_GT(game.server().amount(Status::Gold), 300);
+    EXPECT_EQ(files::read(file), "");
 }
 
 } // namespace

@@ -95,17 +95,21 @@ TEST(Reconnection, OnlyTheStartSceneLeavesLostConnectionsClaimsAndOtherLoginsAlo
     EXPECT_EQ(flags(), std::vector(3, false));
 }
 
-TEST(Reconnection, ARefusedLoginIsExplainedAndTheNextRequestTriesAgain) {
+TEST(Reconnection, ARefusedOrDamagedLoginIsExplainedAndTheNextRequestTriesAgain) {
     Game game = Game::inCity();
-    for (const auto& [reason, text] : {std::pair{20010, "wrong_password"},
-                                       {20025, "account_blocked"},
-                                       {20009, "account_not_exist"},
-                                       {20004, "error_unknown"}}) {
-        game.server().failNext(kLogin, reason);
+    for (const auto& [fault, text] : {std::pair{"fail 40002 20010", "wrong_password"},
+                                      {"fail 40002 20025", "account_blocked"},
+                                      {"fail 40002 20009", "account_not_exist"},
+                                      {"fail 40002 20004", "error_unknown"},
+                                      {"truncate 40002 1", "error_unknown"}}) {
+        const Ref<Player> before = Player::getInstance();
+        EXPECT_EQ(game.server().ask(fault), "ok");
         cutConnection(game);
         EXPECT_TRUE(game.shows(text));
         game.tap("ok");
         EXPECT_FALSE(YkSocket::sharedSocket()->getConnected());
+        EXPECT_EQ(Player::getInstance(), before);
+        EXPECT_TRUE(game.canTap("button_map.png")) << "the city keeps its controls";
 
         sendRequest<ProtocolQuestQuery>();
         game.settle();

@@ -114,6 +114,22 @@ TEST_F(PopupBase, OneThatIsClosedTwiceOnItsWayInLeavesTheSceneUncovered) {
     EXPECT_THAT(m_scene->takeNotes(), ElementsAre("uncovering", "uncovered"));
 }
 
+/// As a result page does when the game behind it has closed meanwhile: it opens over a popup that is on its way out,
+/// and goes at once, without the closing animation.
+TEST_F(PopupBase, TheLastToGoUncoversTheSceneAlsoWhenItLeavesAtOnce) {
+    Panel* closing = open(PopupAnimation::Pop);
+    closing->onBack();
+    auto* result = makeTemporary<Panel>(PopupAnimation::None);
+    showPopup(result);
+    m_game.settle();
+    EXPECT_THAT(m_scene->takeNotes(), ElementsAre("covered", "uncovering", "covered", "uncovered"));
+
+    result->leave();
+    m_game.settle();
+    EXPECT_THAT(m_scene->takeNotes(), ElementsAre("uncovering", "uncovered"));
+    EXPECT_THAT(m_game.popups(), IsEmpty());
+}
+
 TEST_F(PopupBase, AMessageBoxAnswersOnlyWhenItHasShrunk) {
     askQuestion("Well?", 7);
     m_game.settle();

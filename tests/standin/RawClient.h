@@ -18,7 +18,9 @@ public:
         Wire body;
     };
 
-    explicit RawClient(int port);
+    /// From a local port of the system's choice, or from `localPort`, which another client may hold as well: the
+    /// system lets connections to different ports share one, as it may do by itself.
+    explicit RawClient(int port, int localPort = 0);
     ~RawClient();
     RawClient(const RawClient&) = delete;
     RawClient& operator=(const RawClient&) = delete;

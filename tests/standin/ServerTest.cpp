@@ -274,6 +274,20 @@ TEST(StandInPayments, AReceiptIsCreditedOnce) {
     EXPECT_EQ(server.amount(kGold), 900) << "only a first purchase is doubled";
 }
 
+TEST(StandInPayments, AnOrderFromTheGamesOwnLocalPortLeavesItsSyncAlone) {
+    StandIn server;
+    RawClient game(server.gamePort());
+    {
+        RawClient till(server.payPort(), game.localPort());
+        till.sendBytes("not an order\n");
+        EXPECT_THAT(till.readLine(), testing::StartsWith("error"));
+    }
+    for (int look = 0; look < 1000 && server.run("connections").find(":closed") == std::string::npos; ++look) {
+    }
+    ASSERT_THAT(server.run("connections"), HasSubstr(std::to_string(game.localPort()) + ":13:22:closed"));
+    EXPECT_TRUE(server.sync(game.localPort(), 0).open);
+}
+
 TEST(StandInState, ARestartFindsTheCityAndFinishesItsOrders) {
     StandIn::Options options{.stateFile = sandbox::dataFolder() + "world/state.json"};
     Identity guest;

@@ -44,7 +44,9 @@ Game::Game(Start start, const Options& options)
     : Driver(options.window), m_ownServer(options.standIn ? nullptr : std::make_unique<StandIn>()),
       m_server(options.standIn ? options.standIn : m_ownServer.get()),
       m_java(std::make_unique<ScriptedJava>(
-          PlatformOptions{.loginType = options.loginType, .payPort = m_server->payPort()})),
+          // The stand-in answers every order at once, whatever the load, or closes: only one that hangs takes this
+          // long.
+          PlatformOptions{.loginType = options.loginType, .payPort = m_server->payPort(), .payPatience = 60s})),
       m_showsTips(options.tips) {
     if (options.developed) server().develop();
     if (options.prepare) options.prepare(server());
@@ -124,8 +126,10 @@ void Game::runFrame(Duration time) {
     Director::shared().runFrame(std::chrono::duration<float>(time).count());
 }
 
-/// Waits until the stand-in has handled all that the client sent, and the client has queued all that came back.
+/// Waits until the platform's jobs have ended, the stand-in has handled all that the client sent, and the client has
+/// queued all that came back.
 void Game::exchangeBytes() {
+    java().waitForBackgroundJobs(); // they talk to the stand-in too, and may have sent the game on its way
     YkSocket& socket = *YkSocket::sharedSocket();
     const int64_t commands = std::ssize(java().commands());
     std::array<int64_t, 4> traffic{0, 0, 0, commands};

@@ -36,7 +36,6 @@ public:
 private:
     void showDialog(const std::string& question, Answer answer) override;
     bool openInBrowser(const std::string& url) override;
-    void runInBackground(std::function<void()> job) override { job(); }
 
     std::vector<std::string> m_commands;
     std::vector<std::string> m_openedUrls;

@@ -36,7 +36,8 @@ std::string fieldAt(const std::vector<std::string>& fields, int index) {
 } // namespace
 
 SimulatedPlatform::SimulatedPlatform(const PlatformOptions& options)
-    : m_options(options), m_deviceId(stableDeviceId()), m_payments(options.payPort, hostFile("undelivered_orders")) {
+    : m_options(options), m_deviceId(stableDeviceId()),
+      m_payments(options.payPort, hostFile("undelivered_orders"), options.payPatience) {
     JavaSide::install(this);
     from_java::setDeviceInfo(m_deviceId);
     if (!options.inviteeUserId.empty()) from_java::setInviteeInfo(options.inviteeServerId, options.inviteeUserId);
@@ -140,9 +141,13 @@ void SimulatedPlatform::pay(const Fields& fields) {
     constexpr int kOrderId = 3;
     if (m_options.payPort == 0) return refuse(fields);
     const auto handOver = [this, orderId = fieldAt(fields, kOrderId)] {
+        // Written down at once, so that a quit while the port has not answered leaves it for the next start.
+        const std::optional<std::string> line = m_payments.record(orderId);
+        if (!line) return from_java::showToast(kRefused);
         from_java::showConnectingLayer();
-        runInBackground([this, orderId] {
-            const bool isCredited = m_payments.deliver(orderId);
+        m_jobs.add([this, line = *line](std::stop_token stop) {
+            const bool isCredited = m_payments.handOver(line, stop);
+            if (stop.stop_requested()) return; // the game is ending
             from_java::hideConnectingLayer();
             if (!isCredited) from_java::showToast(kRefused);
         });
@@ -152,17 +157,10 @@ void SimulatedPlatform::pay(const Fields& fields) {
 
 void SimulatedPlatform::redeliver(const Fields&) {
     if (m_options.payPort == 0) return;
-    runInBackground([this, canRefresh = m_isSignedIn && getLoginType() == LoginType::QQOrWeixin] {
-        if (m_payments.deliverLeftOvers()) m_owesRefresh = true;
-        if (canRefresh && m_owesRefresh.exchange(false))
+    m_jobs.add([this, canRefresh = m_isSignedIn && getLoginType() == LoginType::QQOrWeixin](std::stop_token stop) {
+        if (m_payments.deliverLeftOvers(stop)) m_owesRefresh = true;
+        if (!stop.stop_requested() && canRefresh && m_owesRefresh.exchange(false))
             from_java::doRefreshPurchase(getOuterId(), getAccessToken(), "simulated", "desktop", "simulated");
-    });
-}
-
-void SimulatedPlatform::runInBackground(std::function<void()> job) {
-    m_worker = std::jthread([earlier = std::move(m_worker), job = std::move(job)]() mutable {
-        if (earlier.joinable()) earlier.join();
-        job();
     });
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "hosts/desktop/platform/BackgroundJobs.h"
 #include "hosts/desktop/platform/Payments.h"
 #include "yk/JavaSide.h"
 
+#include <atomic>
+#include <chrono>
 #include <functional>
-#include <thread>
 #include <vector>
 
 class WebPlaceholder;
@@ -14,6 +16,8 @@ struct PlatformOptions {
     int loginType = 0;
     /// The stand-in's payment port on loopback; with 0, nothing can be bought.
     int payPort = 0;
+    /// How long, in real time, an order waits for the payment port's answer before it is kept for a later try.
+    std::chrono::milliseconds payPatience = std::chrono::seconds(5);
     /// Who invited this player, if anyone did.
     std::string inviteeServerId{};
     std::string inviteeUserId{};
@@ -39,14 +43,15 @@ public:
     std::string getOuterId() const { return "simulated-" + m_deviceId; }
     std::string getFacebookId() const { return "facebook-" + m_deviceId; }
 
+    /// Until every job that has gone to the background so far has ended, and posted what it had to tell the game.
+    void waitForBackgroundJobs() { m_jobs.waitUntilIdle(); }
+
 protected:
     using Answer = std::function<void(bool isConfirmed)>;
 
     // What reaches beyond the game, and so is replaced in tests.
     virtual void showDialog(const std::string& question, Answer answer);
     virtual bool openInBrowser(const std::string& url);
-    /// Jobs run one after the other.
-    virtual void runInBackground(std::function<void()> job);
 
 private:
     using Fields = std::vector<std::string>;
@@ -77,6 +82,6 @@ private:
     bool m_isSignedIn = false;
     /// An old order has been delivered, and the game has not yet been told to ask for its purchases.
     std::atomic<bool> m_owesRefresh = false;
-    /// Last, so that it is joined before what it uses goes.
-    std::jthread m_worker;
+    /// What waits for the payment port, one job after the other. Last, so that it ends before what it uses goes.
+    BackgroundJobs m_jobs;
 };
