@@ -27,10 +27,10 @@ RawClient::RawClient(int port, int localPort) : m_socket(socket(AF_INET, SOCK_ST
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (localPort != 0) {
-        address.sin_port = htons(static_cast<uint16_t>(localPort));
-        EXPECT_EQ(bind(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    }
+    // Bound before it connects, even to a port of the system's choice, so that another client may share the port:
+    // the kernel does not reliably let anyone share a port that connect() chose by itself.
+    address.sin_port = htons(static_cast<uint16_t>(localPort));
+    EXPECT_EQ(bind(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
     address.sin_port = htons(static_cast<uint16_t>(port));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     EXPECT_EQ(connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
