@@ -46,6 +46,19 @@ TEST(Desktop, WhatCannotWorkGetsOneClearLineAndAFailure) {
     }
 }
 
+TEST(Desktop, WithoutSoundItSaysSoInOneLine) {
+    const StandIn server;
+    const VirtualDisplay display;
+    // The sound library finds no configuration and so no card, as on a machine without one.
+    Program game("env SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH=/no/such/file "
+                 + valdrune("--size 800x450 --data-dir '" + sandbox::dataFolder() + "'"));
+    ASSERT_TRUE(eventually([&] { return game.prints("without sound"); })) << game.output();
+    display.xdotool("search --sync --onlyvisible --name Valdrune");
+    game.askToQuit();
+    EXPECT_EQ(game.exitStatus(), 0);
+    EXPECT_EQ(game.output(), "No sound device could be opened, so the game runs without sound.\n");
+}
+
 /// The real program in a real window, against a stand-in. The window is at twice the picture's size, with bars of 50
 /// above and below.
 class DesktopWindow : public testing::Test {
