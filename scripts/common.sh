@@ -46,3 +46,18 @@ build() {
     [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING >/dev/null
     ninja -C "build/$preset" "$@"
 }
+
+# The game ends with this status when a changed setting, such as its language, takes a new start.
+readonly restart_status=3
+
+# Runs the game, and starts it again, with the same arguments and so in the same data folder, whenever it ends to take
+# up a changed setting.
+run_game() {
+    local status
+    while true; do
+        status=0
+        "$@" || status=$?
+        ((status == restart_status)) || return "$status"
+        say "Starting the game again, to take up the new language."
+    done
+}
