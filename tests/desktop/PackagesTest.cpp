@@ -31,7 +31,8 @@ std::vector<std::pair<std::string, std::string>> packagesShownByPrograms() {
     for (std::string line; std::getline(list, line);) {
         std::istringstream words(line);
         std::string name, kind, program;
-        if (!line.starts_with('#') && words >> name >> kind >> program && kind == "program") found.emplace_back(name, program);
+        if (!line.starts_with('#') && words >> name >> kind >> program && kind == "program")
+            found.emplace_back(name, program);
     }
     return found;
 }
