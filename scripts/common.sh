@@ -20,13 +20,13 @@ has_shared_library() {
     if listed=$(ldconfig -p 2>/dev/null || /sbin/ldconfig -p 2>/dev/null); then
         grep -q "^[[:space:]]*$1 " <<<"$listed"
     else
-        find /lib* /usr/lib* /usr/local/lib* -maxdepth 2 -name "$1" -print 2>/dev/null | grep -q .
+        [[ -n $(find /lib* /usr/lib* /usr/local/lib* -maxdepth 2 -name "$1" -print -quit 2>/dev/null) ]]
     fi
 }
 
 has_font() {
     local folders=(/usr/share/fonts /usr/local/share/fonts "${XDG_DATA_HOME:-$HOME/.local/share}/fonts" "$HOME/.fonts")
-    find "${folders[@]}" -name "$1" -print 2>/dev/null | grep -q .
+    [[ -n $(find "${folders[@]}" -name "$1" -print -quit 2>/dev/null) ]]
 }
 
 # has <kind> <what>...: whether a package line's check finds its package.

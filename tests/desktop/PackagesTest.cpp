@@ -21,7 +21,7 @@ Program checkWith(const std::vector<std::string>& programs) {
     for (const std::string& program : programs)
         std::filesystem::create_symlink("/usr/bin/" + program, folder + '/' + program);
     return Program("env -i HOME=/nonexistent PATH='" + folder + "' /usr/bin/bash -c 'cd \"" + paths::sourceFolder()
-                   + "\" && source scripts/common.sh && check_without_apt'");
+                   + "\" && set -euo pipefail && source scripts/common.sh && check_without_apt'");
 }
 
 /// The Debian names and checks of the packages that a program shows.
@@ -38,7 +38,8 @@ std::vector<std::pair<std::string, std::string>> packagesShownByPrograms() {
 }
 
 TEST(Packages, AllAreFoundWhereTheyAreInstalled) {
-    Program check("bash -c 'cd \"" + paths::sourceFolder() + "\" && source scripts/common.sh && check_without_apt'");
+    Program check("bash -c 'cd \"" + paths::sourceFolder()
+                  + "\" && set -euo pipefail && source scripts/common.sh && check_without_apt'");
     EXPECT_EQ(check.exitStatus(), 0);
     EXPECT_EQ(check.output(), "");
 }
