@@ -13,6 +13,16 @@ missing_packages() {
     wanted_packages | grep -Fxv -f <(printf '%s\n' "$installed") || true
 }
 
+# By its .pc file alone, so that a library is not named for one that it requires.
+has_module() {
+    local folders folder
+    IFS=: read -ra folders <<<"${PKG_CONFIG_PATH:+$PKG_CONFIG_PATH:}$(pkg-config --variable pc_path pkg-config)"
+    for folder in "${folders[@]}"; do
+        [[ -f $folder/$1.pc ]] && return
+    done
+    return 1
+}
+
 has_header() { [[ -f /usr/local/include/$1 || -f /usr/include/$1 ]]; }
 
 has_shared_library() {
@@ -36,7 +46,7 @@ has() {
     case $kind in
     program) command -v "$1" >/dev/null ;;
     library)
-        if command -v pkg-config >/dev/null; then pkg-config --exists "$1"; else has_header "$2"; fi
+        if command -v pkg-config >/dev/null; then has_module "$1"; else has_header "$2"; fi
         ;;
     header) has_header "$1" ;;
     shared) has_shared_library "$1" ;;
