@@ -7,7 +7,6 @@
 
 #include "data/campaign/LevelCombatData.h"
 #include "data/player/Player.h"
-#include "data/text/StringResCache.h"
 #include "shell/Screens.h"
 #include "support/Arena.h"
 
