@@ -2,7 +2,10 @@
 
 say() { printf '%s\n' "$*" >&2; }
 
-wanted_packages() { grep -Ev '^\s*(#|$)' scripts/packages.txt; }
+# The lines of scripts/packages.txt: a Debian name, then what shows that it is there.
+package_lines() { grep -Ev '^\s*(#|$)' scripts/packages.txt; }
+
+wanted_packages() { package_lines | awk '{ print $1 }'; }
 
 missing_packages() {
     local installed
@@ -10,18 +13,64 @@ missing_packages() {
     wanted_packages | grep -Fxv -f <(printf '%s\n' "$installed") || true
 }
 
-# Without Debian's package manager, all that can be done is to name the programs and libraries that are absent.
+# By its .pc file alone, so that a library is not named for one that it requires.
+has_module() {
+    local folders folder
+    IFS=: read -ra folders <<<"${PKG_CONFIG_PATH:+$PKG_CONFIG_PATH:}$(pkg-config --variable pc_path pkg-config)"
+    for folder in "${folders[@]}"; do
+        [[ -f $folder/$1.pc ]] && return
+    done
+    return 1
+}
+
+has_header() { [[ -f /usr/local/include/$1 || -f /usr/include/$1 ]]; }
+
+has_shared_library() {
+    local listed
+    if listed=$(ldconfig -p 2>/dev/null || /sbin/ldconfig -p 2>/dev/null); then
+        grep -q "^[[:space:]]*$1 " <<<"$listed"
+    else
+        [[ -n $(find /lib* /usr/lib* /usr/local/lib* -maxdepth 2 -name "$1" -print -quit 2>/dev/null) ]]
+    fi
+}
+
+has_font() {
+    local folders=(/usr/share/fonts /usr/local/share/fonts "${XDG_DATA_HOME:-$HOME/.local/share}/fonts" "$HOME/.fonts")
+    [[ -n $(find "${folders[@]}" -name "$1" -print -quit 2>/dev/null) ]]
+}
+
+# has <kind> <what>...: whether a package line's check finds its package.
+has() {
+    local kind=$1
+    shift
+    case $kind in
+    program) command -v "$1" >/dev/null ;;
+    library)
+        if command -v pkg-config >/dev/null; then has_module "$1"; else has_header "$2"; fi
+        ;;
+    header) has_header "$1" ;;
+    shared) has_shared_library "$1" ;;
+    file) compgen -G "$1" >/dev/null || { (($# > 1)) && has file "${@:2}"; } ;;
+    font) has_font "$1" ;;
+    *)
+        say "scripts/packages.txt: cannot check a package by '$kind'"
+        return 2
+        ;;
+    esac
+}
+
+# Without Debian's package manager, all that can be done is to name what is absent, each package once.
 check_without_apt() {
-    local absent=() name
-    for name in c++ cmake ninja pkg-config javac; do
-        command -v "$name" >/dev/null || absent+=("$name")
-    done
-    for name in sdl2 SDL2_image SDL2_mixer pangocairo tinyxml libcrypto fmt CLI11 nlohmann_json gtest gmock benchmark; do
-        pkg-config --exists "$name" 2>/dev/null || absent+=("$name")
-    done
+    local absent=() name kind what
+    while read -r name kind what; do
+        # shellcheck disable=SC2086 # the words of the check are its arguments
+        has "$kind" $what || absent+=("$name ($kind ${what%% *})")
+    done < <(package_lines)
     ((${#absent[@]} == 0)) && return
-    say "This system lacks: ${absent[*]}"
-    say "scripts/packages.txt lists everything that is needed, by its Debian name."
+    local list
+    printf -v list '%s, ' "${absent[@]}"
+    say "This system lacks: ${list%, }"
+    say "scripts/packages.txt lists everything that is needed, by its Debian name, with what shows that it is there."
     exit 1
 }
 
@@ -45,4 +94,19 @@ build() {
     shift
     [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING >/dev/null
     ninja -C "build/$preset" "$@"
+}
+
+# The game ends with this status when a changed setting, such as its language, takes a new start.
+readonly restart_status=3
+
+# Runs the game, and starts it again, with the same arguments and so in the same data folder, whenever it ends to take
+# up a changed setting.
+run_game() {
+    local status
+    while true; do
+        status=0
+        "$@" || status=$?
+        ((status == restart_status)) || return "$status"
+        say "Starting the game again, to take up the new language."
+    done
 }

@@ -98,6 +98,11 @@ void ValdruneMainLayer::exitApp() {
     Director::shared().end();
 }
 
+void ValdruneMainLayer::exitAppToRestart() {
+    s_isRestartWanted = true;
+    exitApp();
+}
+
 void ValdruneMainLayer::setShutdownTimeRemain(int64_t millis) {
     server_shutdown::setTimeRemain(millis);
 }

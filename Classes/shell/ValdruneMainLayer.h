@@ -25,6 +25,9 @@ public:
     /// Leaves for the start scene in the next frame.
     static void returnToStartupLayer();
     static void exitApp();
+    /// Ends the app so that a new start takes up a changed setting. The host may start it again at once.
+    static void exitAppToRestart();
+    static bool isRestartWanted() { return s_isRestartWanted; }
     /// 0 or less withdraws the announcement.
     static void setShutdownTimeRemain(int64_t millis);
 
@@ -69,6 +72,7 @@ protected:
     void setDisableSendCriticalProtocol(bool disable) { m_disableSendCriticalProtocol = disable; }
 
 private:
+    static inline bool s_isRestartWanted = false;
     void addLetterbox();
     void tick() { updateByDataPeriod(); }
     void resendCriticalRequest(YkProtocol* reply);

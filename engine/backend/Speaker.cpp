@@ -5,6 +5,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <functional>
 #include <unordered_map>
 
 namespace {
@@ -72,14 +76,43 @@ private:
     std::string m_currentTrack;
 };
 
+/// Runs the call with the standard error going to a file of its own, and answers what it wrote there.
+std::string withErrorsSetAside(const std::function<void()>& call) {
+    std::fflush(stderr);
+    std::FILE* aside = std::tmpfile();
+    const int saved = aside ? dup(STDERR_FILENO) : -1;
+    if (saved < 0 || dup2(fileno(aside), STDERR_FILENO) < 0) {
+        if (saved >= 0) close(saved);
+        if (aside) std::fclose(aside);
+        call();
+        return {};
+    }
+    call();
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    std::string written;
+    std::rewind(aside);
+    for (int c; (c = std::fgetc(aside)) != EOF;) written += static_cast<char>(c);
+    std::fclose(aside);
+    return written;
+}
+
 } // namespace
 
 std::unique_ptr<AudioDevice> openSpeaker() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0
-        || Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) {
+    // Without a sound card the sound library prints a screenful of its own errors; one line says it all.
+    bool isOpen = false;
+    const std::string errors = withErrorsSetAside([&] {
+        isOpen = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0
+                 && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
+    });
+    if (!isOpen) {
         logLine("no sound: %s", SDL_GetError());
+        std::fprintf(stderr, "No sound device could be opened, so the game runs without sound.\n");
         return nullptr;
     }
+    std::fputs(errors.c_str(), stderr);
     Mix_AllocateChannels(kEffectChannels);
     return std::make_unique<Speaker>();
 }

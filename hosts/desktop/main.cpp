@@ -8,11 +8,15 @@
 #include "engine/scene/Director.h"
 #include "hosts/desktop/Options.h"
 #include "shell/GameShell.h"
+#include "shell/ValdruneMainLayer.h"
 
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
+
+/// The exit status of a game that ended so that a new start takes up a changed setting, such as its language.
+constexpr int kExitToRestart = 3;
 
 /// The file holds the last run. It stays open to the end, since objects that die at exit may still log.
 void logToFile(const std::string& path) {
@@ -38,5 +42,6 @@ int main(int argc, char** argv) {
 
     SimulatedPlatform platform(options.platform);
     GameShell game;
-    return runEventLoop(*window, game) ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (!runEventLoop(*window, game)) return EXIT_FAILURE;
+    return ValdruneMainLayer::isRestartWanted() ? kExitToRestart : EXIT_SUCCESS;
 }

@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <filesystem>
 
 using testing::HasSubstr;
 
@@ -43,6 +44,44 @@ TEST(Desktop, WhatCannotWorkGetsOneClearLineAndAFailure) {
         Program game(valdrune(option));
         EXPECT_EQ(game.exitStatus(), 0);
         EXPECT_THAT(game.output(), HasSubstr(answer));
+    }
+}
+
+TEST(Desktop, WithoutSoundItSaysSoInOneLine) {
+    const StandIn server;
+    const VirtualDisplay display;
+    // The sound library finds no configuration and so no card, as on a machine without one.
+    Program game("env SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH=/no/such/file "
+                 + valdrune("--size 800x450 --data-dir '" + sandbox::dataFolder() + "'"));
+    ASSERT_TRUE(eventually([&] { return game.prints("without sound"); })) << game.output();
+    display.xdotool("search --sync --onlyvisible --name Valdrune");
+    game.askToQuit();
+    EXPECT_EQ(game.exitStatus(), 0);
+    EXPECT_EQ(game.output(), "No sound device could be opened, so the game runs without sound.\n");
+}
+
+TEST(Desktop, PlayStartsTheGameAgainWhenItEndsForANewLanguage) {
+    // A game that ends with the statuses listed, one a start, and notes the arguments of each start.
+    const std::string folder = sandbox::dataFolder();
+    ASSERT_TRUE(files::replace(folder + "game.sh", "echo \"$*\" >>runs\n"
+                                                   "status=$(head -n 1 statuses)\n"
+                                                   "sed -i 1d statuses\n"
+                                                   "exit \"$status\"\n"));
+    ASSERT_TRUE(files::replace(folder + "play.sh", "cd \"$(dirname \"$0\")\"\nsource '" + paths::sourceFolder()
+                                                       + "scripts/common.sh'\n"
+                                                       + "run_game sh game.sh --data-dir /the/same\n"));
+    const std::pair<const char*, int> cases[] = {{"0", 0}, {"3 3 0", 0}, {"3 7", 7}, {"1", 1}};
+    for (const auto& [statuses, finalStatus] : cases) {
+        std::string lines = statuses;
+        std::ranges::replace(lines, ' ', '\n');
+        ASSERT_TRUE(files::replace(folder + "statuses", lines + '\n'));
+        std::filesystem::remove(folder + "runs");
+        Program play("bash '" + folder + "play.sh'");
+        EXPECT_EQ(play.exitStatus(), finalStatus) << statuses;
+        const std::string runs = files::read(folder + "runs").value_or("");
+        EXPECT_EQ(std::ranges::count(runs, '\n'), std::ranges::count(lines, '\n') + 1) << statuses;
+        EXPECT_EQ(runs.find_first_not_of("--data-dir /the/same\n"), std::string::npos) << runs;
+        EXPECT_EQ(std::ranges::count(play.output(), '\n'), std::ranges::count(lines, '\n')) << play.output();
     }
 }
 

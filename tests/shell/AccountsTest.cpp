@@ -266,8 +266,10 @@ TEST(Settings, AnotherLanguageIsSavedAndEndsTheApp) {
     game.tap("language");
     game.tap("ไทย");
     EXPECT_TRUE(game.shows("please_restart_the_game"));
+    EXPECT_FALSE(ValdruneMainLayer::isRestartWanted());
     game.tap("ok");
     EXPECT_TRUE(Director::shared().hasEnded());
+    EXPECT_TRUE(ValdruneMainLayer::isRestartWanted()) << "the host starts it again";
     EXPECT_THAT(*files::read("settings.txt"), HasSubstr(R"("language" "10")"));
 }
 

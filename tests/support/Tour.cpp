@@ -34,24 +34,6 @@ Size sizeNamed(const std::string& name) {
     return {parseNumber<float>(name).value(), parseNumber<float>(name.substr(name.find('x') + 1)).value()};
 }
 
-/// Stops run side by side, so each lists the folder under a lock; the last one sees all pictures.
-void writeIndex(const std::string& folder) {
-    const int lock = open(folder.c_str(), O_RDONLY | O_CLOEXEC);
-    flock(lock, LOCK_EX);
-    std::set<std::string> pictures;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (entry.path().extension() == ".png") pictures.insert(entry.path().stem());
-    std::string page = "<!doctype html><meta charset=utf-8><title>A tour of Valdrune</title>\n"
-                       "<style>body{background:#1b1712;color:#f2c070;font-family:sans-serif}"
-                       "figure{display:inline-block;margin:8px}img{width:568px}</style>\n";
-    for (const std::string& name : pictures)
-        page += formatText("<figure><a href=\"%1$s.png\"><img src=\"%1$s.png\" alt=\"\" loading=lazy></a>"
-                           "<figcaption>%1$s</figcaption></figure>\n",
-                           name);
-    EXPECT_TRUE(files::replace(folder + "/index.html", page));
-    close(lock);
-}
-
 class Visit : public testing::Test {
 public:
     Visit(std::string name, TourStop stop) : m_name(std::move(name)), m_stop(std::move(stop)) {}
@@ -60,14 +42,15 @@ public:
         const std::string language = setting("VALDRUNE_TOUR_LANGUAGE", "en");
         const std::string folder = setting("VALDRUNE_TOUR_DIR", paths::buildFolder() + "tour");
         Game::Options options = m_stop.options;
-        options.window = sizeNamed(setting("VALDRUNE_TOUR_SIZE", "1136x640"));
+        const std::string sizeName = setting("VALDRUNE_TOUR_SIZE", "1136x640");
+        options.window = sizeNamed(sizeName);
         if (options.language) options.language = languageNamed(language);
 
         Game game(m_stop.start, options);
         m_stop.reach(game);
         std::filesystem::create_directories(folder);
-        game.screenshot(folder + '/' + m_name + '-' + language + ".png");
-        writeIndex(folder);
+        game.screenshot(folder + '/' + m_name + '-' + language + '-' + sizeName + ".png");
+        writeTourIndex(folder);
         if (m_stop.start == Game::Start::City) leave(game);
         EXPECT_THAT(game.complaints(), testing::IsEmpty());
     }
@@ -89,6 +72,37 @@ private:
 };
 
 } // namespace
+
+// Stops run side by side, so each lists the folder under a lock; the last one sees all pictures.
+void writeTourIndex(const std::string& folder) {
+    const int lock = open(folder.c_str(), O_RDONLY | O_CLOEXEC);
+    flock(lock, LOCK_EX);
+    // By language and window size, each with its pictures. Names from before sizes were part of them are left out.
+    std::map<std::string, std::set<std::string>> pictures;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().stem();
+        const size_t sizeStart = name.rfind('-');
+        const size_t languageStart =
+            sizeStart == name.npos || sizeStart == 0 ? name.npos : name.rfind('-', sizeStart - 1);
+        if (entry.path().extension() != ".png" || languageStart == name.npos || name.find('x', sizeStart) == name.npos)
+            continue;
+        std::string shown = name.substr(languageStart + 1);
+        shown[sizeStart - languageStart - 1] = ' ';
+        pictures[shown].insert(name);
+    }
+    std::string page = "<!doctype html><meta charset=utf-8><title>A tour of Valdrune</title>\n"
+                       "<style>body{background:#1b1712;color:#f2c070;font-family:sans-serif}"
+                       "figure{display:inline-block;margin:8px}img{width:568px}</style>\n";
+    for (const auto& [shown, names] : pictures) {
+        page += formatText("<h2>%s</h2>\n", shown);
+        for (const std::string& name : names)
+            page += formatText("<figure><a href=\"%1$s.png\"><img src=\"%1$s.png\" alt=\"\" loading=lazy></a>"
+                               "<figcaption>%1$s</figcaption></figure>\n",
+                               name);
+    }
+    EXPECT_TRUE(files::replace(folder + "/index.html", page));
+    close(lock);
+}
 
 Tour::Tour(const char* folder, std::vector<TourStop> stops) {
     for (const TourStop& stop : stops) {

@@ -15,7 +15,11 @@ struct TourStop {
 /// if there is one, closes the popups, and fails on any of the game's `complaints` or a popup that stays alive.
 ///
 /// The environment chooses VALDRUNE_TOUR_DIR (default: tour/ in the build folder), VALDRUNE_TOUR_LANGUAGE (en, th, cn
-/// or tw) and VALDRUNE_TOUR_SIZE (1136x640). The folder gets <folder>-<stop>-<language>.png and an index.html.
+/// or tw) and VALDRUNE_TOUR_SIZE (1136x640). The folder gets <folder>-<stop>-<language>-<size>.png and an index.html
+/// that lists them by language and size, so that tours in several of them can share the folder.
 struct Tour {
     Tour(const char* folder, std::vector<TourStop> stops);
 };
+
+/// Writes the folder's index.html of the pictures in it.
+void writeTourIndex(const std::string& folder);

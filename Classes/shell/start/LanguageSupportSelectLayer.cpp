@@ -66,6 +66,6 @@ void LanguageSupportSelectLayer::initAsSubLayer() {
 bool LanguageSupportSelectLayer::onMessageLayerResult(int button, int tag, const YkUserObject& userObject) {
     if (button != kButtonOk || tag != kTagRestart)
         return ValdrunePopupLayer::onMessageLayerResult(button, tag, userObject);
-    ValdruneMainLayer::exitApp();
+    ValdruneMainLayer::exitAppToRestart();
     return true;
 }
