@@ -127,7 +127,7 @@ size_t run(const Scenario& scenario, int seed, int events) {
     if (testing::Test::HasFailure())
         ADD_FAILURE() << "The last events:\n"
                       << journal.lastLines() << "To repeat it: VALDRUNE_MONKEY_SEED=" << seed
-                      << " VALDRUNE_MONKEY_EVENTS=" << events << " ./test -R " << scenario.name();
+                      << " VALDRUNE_MONKEY_EVENTS=" << journal.eventCount() << " ./test -R " << scenario.name();
     std::printf("%s, seed %d: %d events, fingerprint %zx\n", scenario.name().c_str(), seed, journal.eventCount(),
                 journal.fingerprint());
     return journal.fingerprint();
