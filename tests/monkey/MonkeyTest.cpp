@@ -146,6 +146,33 @@ TEST_P(Careless, PlayLeavesTheGameWhole) {
 
 INSTANTIATE_TEST_SUITE_P(Monkey, Careless, testing::ValuesIn(allScenarios()), testing::PrintToStringParamName());
 
+/// Runs on other seeds that once failed, each cut to the fewest events that still failed.
+struct Finding {
+    const char* scenario;
+    int seed;
+    int events;
+};
+
+const Finding kFindings[] = {
+    {"CalmVeteranFromCampaignMap", 8100000, 300}, // ore made fast, at a rate that arrived a frame late
+};
+
+void PrintTo(const Finding& finding, std::ostream* out) {
+    *out << finding.scenario << '_' << finding.seed;
+}
+
+class Found : public testing::TestWithParam<Finding> {};
+
+TEST_P(Found, StaysMended) {
+    const Finding& finding = GetParam();
+    const std::vector<Scenario> scenarios = allScenarios();
+    const auto scenario = std::ranges::find(scenarios, finding.scenario, &Scenario::name);
+    ASSERT_NE(scenario, scenarios.end());
+    run(*scenario, finding.seed, finding.events);
+}
+
+INSTANTIATE_TEST_SUITE_P(Monkey, Found, testing::ValuesIn(kFindings), testing::PrintToStringParamName());
+
 TEST(Monkey, ASeedRepeatsItsRun) {
     const Scenario scenario{{"Nowhere", City}, true, Network::Faulty};
     const size_t first = run(scenario, 1, 500);
