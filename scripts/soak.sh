@@ -44,6 +44,8 @@ soak() {
 
     local scenarios first=$seed end=$((SECONDS + minutes * 60)) scenario
     mapfile -t scenarios < <(soak_scenarios "$program")
+    # Cut short, it starts no more runs and waits for those under way, which ignore the interrupt.
+    trap 'end=$SECONDS' INT TERM
     say "Soaking for $minutes min in $preset, $jobs at a time, ${#scenarios[@]} scenarios from seed $first," \
         "$events events each; logs in $folder"
     while ((SECONDS < end)); do
