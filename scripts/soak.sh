@@ -57,6 +57,7 @@ soak() {
         seed=$((seed + 1))
     done
     wait
+    rm -f "$program"
 
     local last runs failed played
     read -r runs failed played last < <(awk '{ n++; f += ($4 != 0); e += $3; if ($1 > s) s = $1 } \
