@@ -41,7 +41,7 @@ private:
     void compareStocks() {
         for (const int code : {Status::Food, Status::Silver, Status::Ore, Status::Militia}) {
             const std::string question = strFormat("amount %d", code);
-            compare(question, m_player.getStatus(code), growthSlack(ask(question).value_or(0)));
+            compare(question, m_player.getStatus(code), growthSlack(code, ask(question).value_or(0)));
         }
         for (const int code : {Status::Gold, Status::GoldDust, Status::GearEssence, Status::RuneEssence, Status::Honor,
                                Status::Prestige})
@@ -81,12 +81,27 @@ private:
                 strFormat("%s: %zu here, %zu there, or other ids", list, ours.size(), theirs.size()));
     }
 
-    /// Each side rounds what grows with time, and counts it from its own moment. Between logins the client also drops
-    /// the fraction at each re-anchoring, as its rules say, so that a stock that moves fast drifts further.
-    int64_t growthSlack(int64_t theirs) const {
+    /// Each side rounds what grows with time, and counts it from its own moment: the client from the frame in which an
+    /// amount arrives, which may be the monkey's longest frame after the stand-in sent it. What a city makes in that
+    /// time is the larger part of the slack. Between logins the client also drops the fraction at each re-anchoring,
+    /// as its rules say, so that a stock that moves fast drifts further.
+    int64_t growthSlack(int code, int64_t theirs) const {
         constexpr int64_t kSlack = 10;
         constexpr int64_t kDriftPerCent = 1;
-        return m_stocks == Stocks::JustLoggedIn ? kSlack : std::max(kSlack, theirs * kDriftPerCent / 100);
+        constexpr int64_t kLateMillis = 2000; // the longest frame with room to spare
+        constexpr int64_t kMillisPerHour = 3'600'000;
+        const int64_t late = hourlyChange(code) * kLateMillis / kMillisPerHour;
+        return late + (m_stocks == Stocks::JustLoggedIn ? kSlack : std::max(kSlack, theirs * kDriftPerCent / 100));
+    }
+
+    /// The most that a stock can move in an hour, up or down.
+    int64_t hourlyChange(int code) const {
+        switch (code) {
+        case Status::Food: return m_player.getFinalFoodProduction(true) + m_player.getFinalFoodUpkeep(true);
+        case Status::Silver: return m_player.getFinalSilverProduction(true);
+        case Status::Ore: return m_player.getFinalOreProduction(true);
+        default: return m_player.getFinalMilitiaProduction(true);
+        }
     }
 
     /// What the stand-in has no entry for counts as 0.

@@ -61,6 +61,8 @@ bool Monkey::recover() {
     m_journal.addNote("recovering");
     exchangeBytes();
     server().run("calm");
+    // A login that a fault has queued waits for the queue to move, as it would in the end on a real server.
+    server().ask("login-queue 0");
     Director::shared().getInput().cancelAllTouches();
     if (!goHome()) return false;
     if (m_network == Network::Calm) checkModel("after calm play", Stocks::CountedOn);

@@ -127,7 +127,7 @@ size_t run(const Scenario& scenario, int seed, int events) {
     if (testing::Test::HasFailure())
         ADD_FAILURE() << "The last events:\n"
                       << journal.lastLines() << "To repeat it: VALDRUNE_MONKEY_SEED=" << seed
-                      << " VALDRUNE_MONKEY_EVENTS=" << events << " ./test -R " << scenario.name();
+                      << " VALDRUNE_MONKEY_EVENTS=" << journal.eventCount() << " ./test -R " << scenario.name();
     std::printf("%s, seed %d: %d events, fingerprint %zx\n", scenario.name().c_str(), seed, journal.eventCount(),
                 journal.fingerprint());
     return journal.fingerprint();
@@ -145,6 +145,34 @@ TEST_P(Careless, PlayLeavesTheGameWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Monkey, Careless, testing::ValuesIn(allScenarios()), testing::PrintToStringParamName());
+
+/// Runs on other seeds that once failed, each cut to the fewest events that still failed.
+struct Finding {
+    const char* scenario;
+    int seed;
+    int events;
+};
+
+const Finding kFindings[] = {
+    {"CalmVeteranFromCampaignMap", 8100000, 300}, // ore made fast, at a rate that arrived a frame late
+    {"FaultyVeteranFromCity", 8300004, 1937},     // a login that a fault queued, and nobody moved the queue
+};
+
+void PrintTo(const Finding& finding, std::ostream* out) {
+    *out << finding.scenario << '_' << finding.seed;
+}
+
+class Found : public testing::TestWithParam<Finding> {};
+
+TEST_P(Found, StaysMended) {
+    const Finding& finding = GetParam();
+    const std::vector<Scenario> scenarios = allScenarios();
+    const auto scenario = std::ranges::find(scenarios, finding.scenario, &Scenario::name);
+    ASSERT_NE(scenario, scenarios.end());
+    run(*scenario, finding.seed, finding.events);
+}
+
+INSTANTIATE_TEST_SUITE_P(Monkey, Found, testing::ValuesIn(kFindings), testing::PrintToStringParamName());
 
 TEST(Monkey, ASeedRepeatsItsRun) {
     const Scenario scenario{{"Nowhere", City}, true, Network::Faulty};
