@@ -47,6 +47,15 @@ struct Scene {
               Blend blend = Blend::Normal) const {
         list.addQuad({}, box, texture, {0, 0, 8, 8}, tint, blend);
     }
+    /// A square of glass turned by 45 degrees.
+    void turned(DrawList& list, Point centre) const {
+        constexpr float reach = 15;
+        list.addQuad({Point{centre.x, centre.y + reach},
+                      {centre.x + reach, centre.y},
+                      {centre.x, centre.y - reach},
+                      {centre.x - reach, centre.y}},
+                     glass, {Point{0, 0}, {8, 0}, {8, 8}, {0, 8}}, colors::kWhite);
+    }
     /// Twice its size, or mirrored across.
     void speck(DrawList& list, Point at, Blend blend = Blend::Normal, bool mirrored = false) const {
         list.addQuad({}, {at.x + (mirrored ? 48.0f : 0.0f), at.y, mirrored ? -48.0f : 48.0f, 48}, specks,
@@ -136,7 +145,7 @@ TEST(FrameDamage, CoversWhatMovedCameWentOrChangedPlacesAndNothingElse) {
 
 /// Each step drawn over the last picture is the picture of that step drawn whole, to the pixel, also at twice the
 /// density with bars, and with quads that blend, add, clip, hide all under them, show nothing or show a little of a
-/// transparent image, also mirrored.
+/// transparent image, also mirrored, or are turned.
 TEST(Repaint, AFrameDrawnOverTheLastIsTheFrameDrawnWhole) {
     const Scene scene;
     const auto step = [&](DrawList& list, int turn) {
@@ -153,6 +162,7 @@ TEST(Repaint, AFrameDrawnOverTheLastIsTheFrameDrawnWhole) {
         scene.quad(list, scene.glass, {20 + 5.0f * turn, 60, 12, 12});
         scene.speck(list, {60 + 2.5f * turn, 40});
         scene.speck(list, {130 - 3.75f * turn, 5}, Blend::Additive, true);
+        scene.turned(list, {150 - 4.5f * turn, 30.5f + turn});
     };
     const auto kept = Window::openOffscreen(kFrame, {500, 200});
     const auto fresh = Window::openOffscreen(kFrame, {500, 200});
