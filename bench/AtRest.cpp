@@ -1,5 +1,5 @@
 // The city left alone, drawn in a real window at 60 frames a second: what the whole process costs, every thread of the
-// rasteriser included.
+// rasteriser included. docs/performance.md ("The city at rest") says where that time goes.
 
 #include "bench/Goals.h"
 #include "bench/Probe.h"

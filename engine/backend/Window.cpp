@@ -71,11 +71,68 @@ struct Window::Upload final : Texture::DeviceCopy {
     float pixelsPerPoint = 0;
     bool opaque = false; ///< every pixel
     bool clear = false;  ///< no pixel: what blends normally or adds shows nothing
+    /// For each square of kCell pixels, row by row, whether any of them is not fully transparent; empty if unknown.
+    std::vector<bool> shownCells;
+    int width = 0;
+    int height = 0;
 
     ~Upload() override {
         if (texture && !renderer.expired()) SDL_DestroyTexture(texture);
     }
+
+    void findShownCells(const Bitmap& pixels);
+    Rect shownPart(const Rect& source) const override;
+
+    static constexpr int kCell = 8;
 };
+
+void Window::Upload::findShownCells(const Bitmap& pixels) {
+    width = pixels.width;
+    height = pixels.height;
+    const int columns = (width + kCell - 1) / kCell;
+    shownCells.assign(static_cast<std::size_t>(columns) * ((height + kCell - 1) / kCell), false);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (pixels.at(x, y) >> 24) shownCells[static_cast<std::size_t>(y / kCell * columns + x / kCell)] = true;
+}
+
+Rect Window::Upload::shownPart(const Rect& source) const {
+    if (shownCells.empty()) return source;
+    // In pixels, with the one beyond each edge that smoothing also reads.
+    const auto pixel = [](float at, int size, auto round, int widen) {
+        return std::clamp(static_cast<int>(round(at * static_cast<float>(size))) + widen, 0, size);
+    };
+    const int left = pixel(
+        source.x, width, [](float f) { return std::floor(f); }, -1);
+    const int right = pixel(
+        source.right(), width, [](float f) { return std::ceil(f); }, 1);
+    const int top = pixel(
+        source.y, height, [](float f) { return std::floor(f); }, -1);
+    const int bottom = pixel(
+        source.top(), height, [](float f) { return std::ceil(f); }, 1);
+    if (left >= right || top >= bottom) return source;
+
+    const int columns = (width + kCell - 1) / kCell;
+    int shownLeft = right;
+    int shownRight = left;
+    int shownTop = bottom;
+    int shownBottom = top;
+    for (int row = top / kCell; row <= (bottom - 1) / kCell; ++row) {
+        for (int column = left / kCell; column <= (right - 1) / kCell; ++column) {
+            if (!shownCells[static_cast<std::size_t>(row * columns + column)]) continue;
+            shownLeft = std::min(shownLeft, std::max(left, column * kCell));
+            shownRight = std::max(shownRight, std::min(right, (column + 1) * kCell));
+            shownTop = std::min(shownTop, std::max(top, row * kCell));
+            shownBottom = std::max(shownBottom, std::min(bottom, (row + 1) * kCell));
+        }
+    }
+    if (shownLeft >= shownRight) return {};
+    // A pixel of the screen reads the two pixels of the texture nearest to it along each side, so one beyond a shown
+    // one may still take some of its colour.
+    const auto across = [](int at, int size) { return static_cast<float>(at) / static_cast<float>(size); };
+    return {across(shownLeft - 1, width), across(shownTop - 1, height), across(shownRight - shownLeft + 2, width),
+            across(shownBottom - shownTop + 2, height)};
+}
 
 std::unique_ptr<Window> Window::open(const std::string& title, Size frame) {
     if (!startVideo()) return cannotOpen(SDL_GetError());
@@ -145,6 +202,7 @@ Bitmap Window::capture(const DrawList& list) {
 void Window::drawFrame(const DrawList& list) {
     uploadTextures(list);
     findOpaqueBatches(list);
+    findBounds(list);
     if (!m_keepsBackBuffer) m_keepsBackBuffer = keepsBackBuffer();
     const std::vector<Area>& damage = m_damage.find(m_shown, list);
     const bool whole = m_damage.isWhole();
@@ -263,6 +321,13 @@ void Window::findOpaqueBatches(const DrawList& list) {
     }
 }
 
+void Window::findBounds(const DrawList& list) {
+    m_bounds.clear();
+    for (const DrawList::Batch& batch : list.getBatches())
+        for (int quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad)
+            m_bounds.push_back(FrameDamage::boundsOf(list, batch, quad));
+}
+
 /// The last quad that hides all of `area`: opaque, upright and unclipped there. -1 if there is none.
 int Window::findCover(const DrawList& list, const Area& area) const {
     const auto& batches = list.getBatches();
@@ -284,8 +349,8 @@ int Window::findCover(const DrawList& list, const Area& area) const {
     return -1;
 }
 
-/// Draws the quads from `firstQuad` on that may reach into `area` (everywhere if null), without blending those of
-/// the batches that `opaque` marks.
+/// Draws the quads from `firstQuad` on that may reach into `area` (everywhere if null; else `list` is the frame being
+/// drawn, whose bounds are found), without blending those of the batches that `opaque` marks.
 void Window::drawBatches(const DrawList& list, const Area* area, int firstQuad, const std::vector<bool>* opaque) {
     constexpr int kStride = sizeof(DrawList::Vertex);
     const auto& batches = list.getBatches();
@@ -311,7 +376,7 @@ void Window::drawBatches(const DrawList& list, const Area* area, int firstQuad, 
         if (area) {
             m_selected.clear();
             for (int quad = start; quad < end; ++quad) {
-                const Area bounds = FrameDamage::boundsOf(list, batch, quad);
+                const Area& bounds = m_bounds[static_cast<std::size_t>(quad)];
                 if (bounds.left >= area->right || bounds.right <= area->left || bounds.top >= area->bottom
                     || bounds.bottom <= area->top)
                     continue;
@@ -354,6 +419,7 @@ void Window::uploadTextures(const DrawList& list) {
             };
             upload->opaque = alpha([](std::uint32_t a) { return a == 0xff; });
             upload->clear = alpha([](std::uint32_t a) { return a == 0; });
+            if (upload->texture && !upload->opaque && !upload->clear) upload->findShownCells(pixels);
         }
         upload->pixelsPerPoint = getPixelsPerPoint();
         batch.texture->setDeviceCopy(std::move(upload));

@@ -50,6 +50,7 @@ private:
     bool prepareCanvas();
     void drawArea(const DrawList& list, const FrameDamage::Area& area, bool onBlack);
     void findOpaqueBatches(const DrawList& list);
+    void findBounds(const DrawList& list);
     int findCover(const DrawList& list, const FrameDamage::Area& area) const;
     void drawBatches(const DrawList& list, const FrameDamage::Area* area = nullptr, int firstQuad = 0,
                      const std::vector<bool>* opaque = nullptr);
@@ -72,6 +73,7 @@ private:
     bool m_canvasFailed = false;
     bool m_presented = false;
     FrameDamage m_damage;
-    std::vector<bool> m_opaque; ///< for each batch of the frame being drawn: it hides what lies under it
+    std::vector<bool> m_opaque;              ///< for each batch of the frame being drawn: it hides what lies under it
+    std::vector<FrameDamage::Area> m_bounds; ///< for each quad of the frame being drawn: what it can change
     std::vector<int> m_selected;
 };

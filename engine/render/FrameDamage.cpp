@@ -31,6 +31,32 @@ std::uint64_t hashOf(const DrawList& list, const Batch& batch, int quad) {
     return hash;
 }
 
+/// Narrows the box of a quad that shows an upright part of its texture to where that part is not transparent, for
+/// the blends that leave what lies under a transparent pixel as it was. False if nothing of it shows.
+bool narrowToShown(const Batch& batch, const Vertex* v, float& left, float& right, float& top, float& bottom) {
+    if (!batch.texture || (batch.blend != Blend::Normal && batch.blend != Blend::Additive)) return true;
+    const Texture::DeviceCopy* copy = batch.texture->getDeviceCopy();
+    // u must go with x and v with y, as in every quad that is neither turned nor shows a turned atlas frame.
+    const bool upright = v[0].y == v[1].y && v[1].x == v[2].x && v[2].y == v[3].y && v[3].x == v[0].x
+                         && v[0].v == v[1].v && v[1].u == v[2].u && v[2].v == v[3].v && v[3].u == v[0].u;
+    if (!copy || !upright || v[0].u == v[2].u || v[0].v == v[2].v) return true;
+    const Rect shown = copy->shownPart(
+        {std::min(v[0].u, v[2].u), std::min(v[0].v, v[2].v), std::abs(v[2].u - v[0].u), std::abs(v[2].v - v[0].v)});
+    if (shown.isEmpty()) return false;
+    const auto place = [](float from, float to, float fromU, float toU, float u) {
+        return from + (u - fromU) / (toU - fromU) * (to - from);
+    };
+    const float x1 = place(v[0].x, v[2].x, v[0].u, v[2].u, shown.x);
+    const float x2 = place(v[0].x, v[2].x, v[0].u, v[2].u, shown.right());
+    const float y1 = place(v[0].y, v[2].y, v[0].v, v[2].v, shown.y);
+    const float y2 = place(v[0].y, v[2].y, v[0].v, v[2].v, shown.top());
+    left = std::max(left, std::min(x1, x2));
+    right = std::min(right, std::max(x1, x2));
+    top = std::max(top, std::min(y1, y2));
+    bottom = std::min(bottom, std::max(y1, y2));
+    return left < right && top < bottom;
+}
+
 } // namespace
 
 FrameDamage::Area FrameDamage::whole(Size frame) {
@@ -58,6 +84,7 @@ FrameDamage::Area FrameDamage::boundsOf(const DrawList& list, const Batch& batch
     const Area all = whole(frame);
     // Written so that a coordinate that is not a number gives the whole frame.
     if (!(left <= right && top <= bottom)) return all;
+    if (!narrowToShown(batch, corners, left, right, top, bottom)) return {};
     return {std::max(all.left, static_cast<int>(std::floor(left)) - 1),
             std::max(all.top, static_cast<int>(std::floor(top)) - 1),
             std::min(all.right, static_cast<int>(std::ceil(right)) + 1),

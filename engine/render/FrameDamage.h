@@ -27,7 +27,8 @@ public:
     static Area whole(Size frame);
     bool isWhole() const { return m_isWhole; }
 
-    /// What a quad can change: its box, cut by its clip and widened by a point, for pixels that it only touches.
+    /// What a quad can change: its box, cut by its clip, narrowed to where its texture is not transparent as far as
+    /// the texture's device copy tells, and widened by a point, for pixels that it only touches. Empty if nothing.
     static Area boundsOf(const DrawList& list, const DrawList::Batch& batch, int quad);
 
 private:

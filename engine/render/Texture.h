@@ -16,6 +16,10 @@ public:
     /// What a renderer has made of a texture, kept with the texture so that both go together.
     struct DeviceCopy {
         virtual ~DeviceCopy() = default;
+        /// Where a quad that shows `source` of the texture, scaled smoothly, can change what lies under it if it adds
+        /// or blends normally: the texture's pixels that are not fully transparent, and those that smoothing reads
+        /// next to them. In texture coordinates from 0 to 1, y down; empty if nothing shows, `source` if not known.
+        virtual Rect shownPart(const Rect& source) const { return source; }
     };
 
     /// `paint` gives the pixels, at any density, whenever a renderer needs them.

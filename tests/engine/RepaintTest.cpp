@@ -24,16 +24,42 @@ Ref<Texture> solid(std::uint32_t color, int width = 8, int height = 8) {
     });
 }
 
+/// 32 by 32, transparent but for pixels 20 to 27 across and 4 to 9 down, so that a quad showing its top-left 24 by 24
+/// has a wide transparent margin and takes a little colour from beyond its right edge when scaled.
+Ref<Texture> speckled() {
+    return makeRef<Texture>("", Size(32, 32), [] {
+        Bitmap bitmap(32, 32);
+        for (int y = 4; y < 10; ++y)
+            for (int x = 20; x < 28; ++x) bitmap.pixels[static_cast<std::size_t>(y * 32 + x)] = 0x80806020;
+        return bitmap;
+    });
+}
+
 /// Quads by name, each drawn where the step puts it. Boxes are y up, as in the scene.
 struct Scene {
     Ref<Texture> ground = solid(kBlue);
     Ref<Texture> glass = solid(0x80400000); // half-transparent red, premultiplied
     Ref<Texture> gone = solid(0);           // transparent everywhere
     Ref<Texture> mark = solid(kWhite);
+    Ref<Texture> specks = speckled();
 
     void quad(DrawList& list, const Ref<Texture>& texture, const Rect& box, Color tint = colors::kWhite,
               Blend blend = Blend::Normal) const {
         list.addQuad({}, box, texture, {0, 0, 8, 8}, tint, blend);
+    }
+    /// A square of glass turned by 45 degrees.
+    void turned(DrawList& list, Point centre) const {
+        constexpr float reach = 15;
+        list.addQuad({Point{centre.x, centre.y + reach},
+                      {centre.x + reach, centre.y},
+                      {centre.x, centre.y - reach},
+                      {centre.x - reach, centre.y}},
+                     glass, {Point{0, 0}, {8, 0}, {8, 8}, {0, 8}}, colors::kWhite);
+    }
+    /// Twice its size, or mirrored across.
+    void speck(DrawList& list, Point at, Blend blend = Blend::Normal, bool mirrored = false) const {
+        list.addQuad({}, {at.x + (mirrored ? 48.0f : 0.0f), at.y, mirrored ? -48.0f : 48.0f, 48}, specks,
+                     {0, 0, 24, 24}, colors::kWhite, blend);
     }
 };
 
@@ -118,7 +144,8 @@ TEST(FrameDamage, CoversWhatMovedCameWentOrChangedPlacesAndNothingElse) {
 }
 
 /// Each step drawn over the last picture is the picture of that step drawn whole, to the pixel, also at twice the
-/// density with bars, and with quads that blend, add, clip, hide all under them or show nothing.
+/// density with bars, and with quads that blend, add, clip, hide all under them, show nothing or show a little of a
+/// transparent image, also mirrored, or are turned.
 TEST(Repaint, AFrameDrawnOverTheLastIsTheFrameDrawnWhole) {
     const Scene scene;
     const auto step = [&](DrawList& list, int turn) {
@@ -133,6 +160,9 @@ TEST(Repaint, AFrameDrawnOverTheLastIsTheFrameDrawnWhole) {
         // An opaque card over part of the frame in some turns, moving elsewhere in the others.
         scene.quad(list, scene.mark, turn < 3 ? Rect{100, 0, 100, 100} : Rect{150, 60, 10, 10}, colors::kGreen);
         scene.quad(list, scene.glass, {20 + 5.0f * turn, 60, 12, 12});
+        scene.speck(list, {60 + 2.5f * turn, 40});
+        scene.speck(list, {130 - 3.75f * turn, 5}, Blend::Additive, true);
+        scene.turned(list, {150 - 4.5f * turn, 30.5f + turn});
     };
     const auto kept = Window::openOffscreen(kFrame, {500, 200});
     const auto fresh = Window::openOffscreen(kFrame, {500, 200});
@@ -148,4 +178,27 @@ TEST(Repaint, AFrameDrawnOverTheLastIsTheFrameDrawnWhole) {
         EXPECT_TRUE(kept->show(list)) << "a captured frame is not on the screen yet";
         EXPECT_FALSE(kept->show(list)) << "an equal frame is not drawn again";
     }
+}
+
+/// The transparent part of an image that moves is no damage, once the window knows the image's pixels.
+TEST(FrameDamage, LeavesOutWhereAMovingImageIsTransparent) {
+    const Scene scene;
+    const auto at = [&](DrawList& list, float x) {
+        list.reset(kFrame);
+        scene.quad(list, scene.ground, {0, 0, 200, 100});
+        scene.speck(list, {x, 20}); // shows at 60 to 68 across and 40 to 52 down, from x = 20
+    };
+    const auto window = Window::openOffscreen(kFrame, {200, 100});
+    ASSERT_TRUE(window);
+    DrawList before;
+    DrawList after;
+    at(before, 20);
+    at(after, 30);
+    window->capture(before);
+    FrameDamage damage;
+    const auto& areas = damage.find(before, after);
+    EXPECT_TRUE(covers(areas, 62, 45));
+    EXPECT_TRUE(covers(areas, 76, 50));
+    EXPECT_FALSE(covers(areas, 35, 45)) << "left of the speck, in its quad";
+    EXPECT_FALSE(covers(areas, 70, 77)) << "below the speck, in its quad";
 }
