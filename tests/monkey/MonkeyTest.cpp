@@ -156,6 +156,7 @@ struct Finding {
 const Finding kFindings[] = {
     {"CalmVeteranFromCampaignMap", 8100000, 300}, // ore made fast, at a rate that arrived a frame late
     {"FaultyVeteranFromCity", 8300004, 1937},     // a login that a fault queued, and nobody moved the queue
+    {"CalmVeteranFromWelcome", 8400043, 2232},    // the map without controls after an automatic run's victory
 };
 
 void PrintTo(const Finding& finding, std::ostream* out) {

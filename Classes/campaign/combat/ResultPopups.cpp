@@ -87,7 +87,8 @@ void LevelCombatResultWinPopupLayer::addStars(int count) {
 }
 
 void LevelCombatResultWinPopupLayer::continueTouchCallback() {
-    m_mode == RunMode::Played ? postCommand(LevelCombatMainLayer::kTagLeave) : leave();
+    // Closed as any popup is, so that the scene beneath, when it is the last, gets its controls back.
+    m_mode == RunMode::Played ? postCommand(LevelCombatMainLayer::kTagLeave) : onBack();
 }
 
 // Defeat
