@@ -5,6 +5,7 @@
 #include "data/text/StringResCache.h"
 #include "engine/core/Log.h"
 #include "protocol/account/ProtocolLogin.h"
+#include "protocol/binding/ProtocolBindEmail.h"
 #include "protocol/binding/ProtocolRestorePurchase.h"
 #include "protocol/binding/PurchaseCredit.h"
 #include "protocol/contacts/ProtocolAddContact.h"
@@ -28,6 +29,11 @@ void handleRefusedLogin(const ProtocolLogin& login) {
     case Reason::NoRight: showNotice(tr("account_blocked")); break;
     case Reason::NotFound:
         if (!Profile::getInstance()->isUseQuorlexAccount()) return sign_in::asNewPlayer(login.getServerInfo());
+        if (ProtocolBindEmail::takeUpUnconfirmedBinding(login.getUserName())) {
+            logLine("no account is named %s: the next login tries the address that was being bound",
+                    login.getUserName().c_str());
+            return;
+        }
         showNotice(tr("account_not_exist"));
         break;
     default: break;

@@ -157,6 +157,7 @@ const Finding kFindings[] = {
     {"CalmVeteranFromCampaignMap", 8100000, 300}, // ore made fast, at a rate that arrived a frame late
     {"FaultyVeteranFromCity", 8300004, 1937},     // a login that a fault queued, and nobody moved the queue
     {"CalmVeteranFromWelcome", 8400043, 2232},    // the map without controls after an automatic run's victory
+    {"FaultyVeteranFromWorldMap", 9100016, 2570}, // an address bound under a reply cut to nothing
 };
 
 void PrintTo(const Finding& finding, std::ostream* out) {

@@ -10,6 +10,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Text.h"
 #include "engine/scene/Director.h"
+#include "protocol/binding/ProtocolBindEmail.h"
 #include "protocol/binding/ProtocolClaimShareReward.h"
 #include "protocol/binding/ProtocolRestorePurchase.h"
 #include "protocol/contacts/ProtocolAddContact.h"
@@ -115,6 +116,22 @@ TEST(Reconnection, ARefusedOrDamagedLoginIsExplainedAndTheNextRequestTriesAgain)
         game.settle();
         EXPECT_TRUE(YkSocket::sharedSocket()->isSignedIn()) << text;
     }
+}
+
+TEST(Reconnection, AnAddressBoundUnderACutReplyIsTriedWhenTheFormerNameIsRefused) {
+    Game game = Game::inCity();
+    const std::string formerName = AccountCache::getInstance()->getCurrentAccount()->getUsername();
+    game.server().ask("truncate 40251 1000"); // nothing of the reply arrives, yet the server binds
+    sendRequest<ProtocolBindEmail>("ada@example.org", "open-sesame");
+    game.settle();
+    EXPECT_EQ(AccountCache::getInstance()->getCurrentAccount()->getUsername(), formerName);
+
+    cutConnection(game);
+    EXPECT_FALSE(game.shows("account_not_exist"));
+    EXPECT_EQ(AccountCache::getInstance()->getCurrentAccount()->getUsername(), "ada@example.org");
+    sendRequest<ProtocolQuestQuery>();
+    game.settle();
+    EXPECT_TRUE(YkSocket::sharedSocket()->isSignedIn());
 }
 
 TEST(Reconnection, APlatformAccountThatTheServerHasLostIsRegisteredAgain) {
