@@ -87,8 +87,7 @@ void LevelCombatResultWinPopupLayer::addStars(int count) {
 }
 
 void LevelCombatResultWinPopupLayer::continueTouchCallback() {
-    // Closed as any popup is, so that the scene beneath, when it is the last, gets its controls back.
-    m_mode == RunMode::Played ? postCommand(LevelCombatMainLayer::kTagLeave) : onBack();
+    m_mode == RunMode::Played ? postCommand(LevelCombatMainLayer::kTagLeave) : leave();
 }
 
 // Defeat
