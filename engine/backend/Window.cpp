@@ -80,20 +80,32 @@ struct Window::Upload final : Texture::DeviceCopy {
         if (texture && !renderer.expired()) SDL_DestroyTexture(texture);
     }
 
-    void findShownCells(const Bitmap& pixels);
+    /// Reads `opaque`, `clear` and, for a texture that is neither, `shownCells`, in one pass over the pixels.
+    void readAlpha(const Bitmap& pixels);
     Rect shownPart(const Rect& source) const override;
 
     static constexpr int kCell = 8;
 };
 
-void Window::Upload::findShownCells(const Bitmap& pixels) {
+void Window::Upload::readAlpha(const Bitmap& pixels) {
     width = pixels.width;
     height = pixels.height;
     const int columns = (width + kCell - 1) / kCell;
     shownCells.assign(static_cast<std::size_t>(columns) * ((height + kCell - 1) / kCell), false);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            if (pixels.at(x, y) >> 24) shownCells[static_cast<std::size_t>(y / kCell * columns + x / kCell)] = true;
+    bool anyShown = false;
+    bool allOpaque = true;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t alpha = pixels.at(x, y) >> 24;
+            allOpaque = allOpaque && alpha == 0xff;
+            if (alpha == 0) continue;
+            anyShown = true;
+            shownCells[static_cast<std::size_t>(y / kCell * columns + x / kCell)] = true;
+        }
+    }
+    opaque = allOpaque;
+    clear = !anyShown;
+    if (opaque || clear) shownCells.clear();
 }
 
 Rect Window::Upload::shownPart(const Rect& source) const {
@@ -413,13 +425,7 @@ void Window::uploadTextures(const DrawList& list) {
         } else {
             const Bitmap pixels = batch.texture->paint();
             upload->texture = uploadPixels(pixels);
-            const auto alpha = [&](auto test) {
-                return upload->texture
-                       && std::ranges::all_of(pixels.pixels, [&](std::uint32_t p) { return test(p >> 24); });
-            };
-            upload->opaque = alpha([](std::uint32_t a) { return a == 0xff; });
-            upload->clear = alpha([](std::uint32_t a) { return a == 0; });
-            if (upload->texture && !upload->opaque && !upload->clear) upload->findShownCells(pixels);
+            if (upload->texture) upload->readAlpha(pixels);
         }
         upload->pixelsPerPoint = getPixelsPerPoint();
         batch.texture->setDeviceCopy(std::move(upload));
