@@ -163,8 +163,13 @@ TEST(DesktopPlatform, AnOrderThatGotNoAnswerIsCreditedOnceByALaterRun) {
     const std::string order = orderForFirstPack(game);
     const std::string file = sandbox::dataFolder() + "orders";
     constexpr int kClosedPort = 1;
-    EXPECT_FALSE(Payments(kClosedPort, file, kPatience).deliver(order));
-    EXPECT_FALSE(Payments(game.server().payPort(), file, kPatience).deliver(order + "\tforged receipt"));
+    {
+        Payments unanswered(kClosedPort, file, kPatience);
+        const std::optional<std::string> line = unanswered.record(order);
+        ASSERT_TRUE(line);
+        EXPECT_FALSE(unanswered.handOver(*line));
+    }
+    EXPECT_FALSE(Payments(game.server().payPort(), file, kPatience).record(order + "\tforged receipt"));
     const std::string leftOver = files::read(file).value();
 
     EXPECT_TRUE(Payments(game.server().payPort(), file, kPatience).deliverLeftOvers());

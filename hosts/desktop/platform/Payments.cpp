@@ -21,11 +21,6 @@ std::optional<std::string> Payments::record(const std::string& orderId) {
     return line;
 }
 
-bool Payments::deliver(const std::string& orderId) {
-    const auto line = record(orderId);
-    return line && handOver(*line);
-}
-
 bool Payments::deliverLeftOvers(std::stop_token stop) {
     bool isAnyCredited = false;
     for (const std::string& line : undelivered()) {

@@ -21,8 +21,6 @@ public:
     std::optional<std::string> record(const std::string& orderId);
     /// Whether the order was credited. One that got no answer stays for `deliverLeftOvers`.
     bool handOver(const std::string& line, std::stop_token stop = {});
-    /// `record`, then `handOver`.
-    bool deliver(const std::string& orderId);
     /// Whether any was credited. It stops at the first order that gets no answer, as the others would not get one
     /// either.
     bool deliverLeftOvers(std::stop_token stop = {});
