@@ -9,19 +9,25 @@ namespace {
 constexpr float kWidest = 0.9f;
 constexpr float kSpacing = 1.25f;
 
-/// The distance between the centres of two rewards of the row.
-float stepOf(const Node* parent, size_t count, float iconHeight) {
+/// The distance between the centres of two rewards of the row, and how far a row too wide for the screen shrinks.
+struct Spacing {
+    float step;
+    float shrink;
+};
+
+Spacing spacingOf(const Node* parent, size_t count, float iconHeight) {
     const float fullStep = kSpacing * ui::widthOf(parent, FramedIcon::kPlainFrame, iconHeight);
     const float all = static_cast<float>(count) * fullStep;
-    return all > kWidest ? kWidest / static_cast<float>(count) : fullStep;
+    const float shrink = all > kWidest ? kWidest / all : 1;
+    return {fullStep * shrink, shrink};
 }
 
 } // namespace
 
 void addLootRow(Node* parent, const std::vector<Ref<Reward>>& rewards, float y, float iconHeight) {
     const float count = static_cast<float>(rewards.size());
-    const float step = stepOf(parent, rewards.size(), iconHeight);
-    const float height = iconHeight * step / (kSpacing * ui::widthOf(parent, FramedIcon::kPlainFrame, iconHeight));
+    const auto [step, shrink] = spacingOf(parent, rewards.size(), iconHeight);
+    const float height = iconHeight * shrink;
 
     float x = 0.5f - step * (count - 1) / 2;
     for (Reward* reward : rewards) {
@@ -32,5 +38,5 @@ void addLootRow(Node* parent, const std::vector<Ref<Reward>>& rewards, float y, 
 }
 
 float lootRowWidth(const Node* parent, size_t count, float iconHeight) {
-    return static_cast<float>(count) * stepOf(parent, count, iconHeight);
+    return static_cast<float>(count) * spacingOf(parent, count, iconHeight).step;
 }
