@@ -352,9 +352,9 @@ int Window::findCover(const DrawList& list, const Area& area) const {
             continue;
         for (int quad = batch.firstQuad + batch.quadCount - 1; quad >= batch.firstQuad; --quad) {
             const DrawList::Vertex* v = &list.getVertices()[static_cast<std::size_t>(quad) * 4];
-            const bool upright = v[0].y == v[1].y && v[1].x == v[2].x && v[2].y == v[3].y && v[3].x == v[0].x;
-            if (upright && std::min(v[0].x, v[1].x) <= area.left && std::max(v[0].x, v[1].x) >= area.right
-                && std::min(v[0].y, v[2].y) <= area.top && std::max(v[0].y, v[2].y) >= area.bottom)
+            if (FrameDamage::isUpright(v) && std::min(v[0].x, v[1].x) <= area.left
+                && std::max(v[0].x, v[1].x) >= area.right && std::min(v[0].y, v[2].y) <= area.top
+                && std::max(v[0].y, v[2].y) >= area.bottom)
                 return quad;
         }
     }

@@ -37,8 +37,8 @@ bool narrowToShown(const Batch& batch, const Vertex* v, float& left, float& righ
     if (!batch.texture || (batch.blend != Blend::Normal && batch.blend != Blend::Additive)) return true;
     const Texture::DeviceCopy* copy = batch.texture->getDeviceCopy();
     // u must go with x and v with y, as in every quad that is neither turned nor shows a turned atlas frame.
-    const bool upright = v[0].y == v[1].y && v[1].x == v[2].x && v[2].y == v[3].y && v[3].x == v[0].x
-                         && v[0].v == v[1].v && v[1].u == v[2].u && v[2].v == v[3].v && v[3].u == v[0].u;
+    const bool upright =
+        FrameDamage::isUpright(v) && v[0].v == v[1].v && v[1].u == v[2].u && v[2].v == v[3].v && v[3].u == v[0].u;
     if (!copy || !upright || v[0].u == v[2].u || v[0].v == v[2].v) return true;
     const Rect shown = copy->shownPart(
         {std::min(v[0].u, v[2].u), std::min(v[0].v, v[2].v), std::abs(v[2].u - v[0].u), std::abs(v[2].v - v[0].v)});

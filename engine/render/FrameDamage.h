@@ -30,6 +30,11 @@ public:
     /// What a quad can change: its box, cut by its clip, narrowed to where its texture is not transparent as far as
     /// the texture's device copy tells, and widened by a point, for pixels that it only touches. Empty if nothing.
     static Area boundsOf(const DrawList& list, const DrawList::Batch& batch, int quad);
+    /// Whether the quad's edges run along the frame's axes.
+    static bool isUpright(const DrawList::Vertex* corners) {
+        const DrawList::Vertex* v = corners;
+        return v[0].y == v[1].y && v[1].x == v[2].x && v[2].y == v[3].y && v[3].x == v[0].x;
+    }
 
 private:
     struct Key {
