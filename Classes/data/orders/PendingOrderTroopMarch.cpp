@@ -58,7 +58,8 @@ void PendingOrderTroopMarch::decodeComplete(YkSocketBuffer* buffer) {
     // The troops that came home and what they brought count together, or neither does.
     const Ref<Player> receiver = signedIn ? Ref<Player>(signedIn) : makeRef<Player>();
     receiver->decodeWhole(buffer, [&](Player& player) {
-        (isOwn ? &player : getPlayer())->decodeTroopData(buffer);
+        const bool isRehearsal = &player != receiver.get(); // which must leave the march's own record alone too
+        (isOwn || isRehearsal ? &player : getPlayer())->decodeTroopData(buffer);
         makeRef<NoticeGroup>()->decode(buffer, player);
     });
 }
