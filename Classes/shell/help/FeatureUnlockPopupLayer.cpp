@@ -6,7 +6,7 @@
 namespace {
 
 constexpr int64_t kCloseGuardMillis = 2000;
-constexpr uint8_t kBackdropOpacity = 228;
+constexpr uint8_t kBackdropOpacity = 246;
 
 } // namespace
 
