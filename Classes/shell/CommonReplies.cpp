@@ -5,9 +5,9 @@
 #include "data/text/StringResCache.h"
 #include "engine/core/Log.h"
 #include "protocol/account/ProtocolLogin.h"
-#include "protocol/binding/ProtocolBindEmail.h"
 #include "protocol/binding/ProtocolRestorePurchase.h"
 #include "protocol/binding/PurchaseCredit.h"
+#include "protocol/binding/UnconfirmedRename.h"
 #include "protocol/contacts/ProtocolAddContact.h"
 #include "protocol/quests/ProtocolQuestComplete.h"
 #include "shell/Requests.h"
@@ -23,19 +23,28 @@ bool isSignIn(const YkProtocol& reply) {
     return reply.getID() == MessageId::Login || reply.getID() == MessageId::Register;
 }
 
+/// A name that a binding or an unbinding may have replaced is not a mistake of the player's.
+void accountUnknown(const std::string& userName) {
+    switch (UnconfirmedRename::takeUp(userName)) {
+    case UnconfirmedRename::Outcome::AddressTakenUp:
+        logLine("no account is named %s: the next login tries the address that was being bound", userName.c_str());
+        return;
+    case UnconfirmedRename::Outcome::NameUnknown:
+        // Only the lost answer carried the new name, and no other name may be tried on a guess.
+        logLine("no account is named %s: its address was taken off, and the name it has now never arrived",
+                userName.c_str());
+        return showNotice(tr("email_unbound_name_lost"), ValdruneMainLayer::kTagSignInAgain);
+    case UnconfirmedRename::Outcome::Unrelated: return showNotice(tr("account_not_exist"));
+    }
+}
+
 void handleRefusedLogin(const ProtocolLogin& login) {
     switch (login.getFailedReason()) {
     case Reason::WrongState: showNotice(tr("wrong_password")); break;
     case Reason::NoRight: showNotice(tr("account_blocked")); break;
     case Reason::NotFound:
         if (!Profile::getInstance()->isUseQuorlexAccount()) return sign_in::asNewPlayer(login.getServerInfo());
-        if (ProtocolBindEmail::takeUpUnconfirmedBinding(login.getUserName())) {
-            logLine("no account is named %s: the next login tries the address that was being bound",
-                    login.getUserName().c_str());
-            return;
-        }
-        showNotice(tr("account_not_exist"));
-        break;
+        return accountUnknown(login.getUserName());
     default: break;
     }
 }
@@ -86,6 +95,7 @@ void ValdruneMainLayer::resendCriticalRequest(YkProtocol* reply) {
 
 bool ValdruneMainLayer::handleLoginReply(ProtocolLogin* login) {
     if (login->succeeded()) {
+        UnconfirmedRename::formerNameAccepted(login->getUserName());
         showShutdownToast(); // the new record may have moved or withdrawn a shutdown
         if (!login->getRateRewardArray().empty()) showPopup(RewardPopupLayer::create(login->getRateRewardArray()));
     } else {

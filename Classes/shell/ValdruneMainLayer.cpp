@@ -148,6 +148,9 @@ bool ValdruneMainLayer::onMessageLayerResult(int button, int tag, const YkUserOb
     case kTagQuit:
         if (button == kButtonOk) exitApp();
         return true;
+    case kTagSignInAgain:
+        if (button == kButtonOk) returnToStartupLayer();
+        return true;
     default: return YkMainLayer::onMessageLayerResult(button, tag, userObject);
     }
 }

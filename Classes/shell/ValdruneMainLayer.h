@@ -14,6 +14,8 @@ public:
     /// Posted when an advertisement has been watched, for the screen that offered it.
     static constexpr int kTagAdWatched = -102;
     static constexpr int kTagQuit = -105;
+    /// The account cannot be signed in again from here: "ok" leads to the start scene.
+    static constexpr int kTagSignInAgain = -106;
     /// Posted when the expansion file is unpacked, for the loading popup.
     static constexpr int kTagUnzipped = 250004;
 

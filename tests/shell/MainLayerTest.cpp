@@ -13,6 +13,7 @@
 #include "protocol/binding/ProtocolBindEmail.h"
 #include "protocol/binding/ProtocolClaimShareReward.h"
 #include "protocol/binding/ProtocolRestorePurchase.h"
+#include "protocol/binding/ProtocolUnbindEmail.h"
 #include "protocol/contacts/ProtocolAddContact.h"
 #include "protocol/quests/ProtocolQuestQuery.h"
 #include "shell/GameShell.h"
@@ -25,6 +26,8 @@
 #include "yk/network/YkSocket.h"
 
 #include <gmock/gmock.h>
+
+#include <functional>
 
 using testing::Contains;
 using testing::IsEmpty;
@@ -132,6 +135,63 @@ TEST(Reconnection, AnAddressBoundUnderACutReplyIsTriedWhenTheFormerNameIsRefused
     sendRequest<ProtocolQuestQuery>();
     game.settle();
     EXPECT_TRUE(YkSocket::sharedSocket()->isSignedIn());
+}
+
+TEST(Reconnection, AnAddressBoundWithoutAnAnswerIsTriedWhenTheFormerNameIsRefused) {
+    Game game = Game::inCity();
+    const auto bind = [](const std::string& address) { sendRequest<ProtocolBindEmail>(address, "open-sesame"); };
+    const struct {
+        std::string address;
+        std::function<void(const std::string&)> bindUnseen;
+    } cases[] = {
+        {"ada@example.org",
+         [&](const std::string& address) { // the request times out; the server binds later, as the line goes
+             game.server().withholdNext(40251);
+             bind(address);
+             game.advance(17s);
+             game.server().ask("cut 0");
+             game.server().release();
+         }},
+        {"bea@example.org",
+         [&](const std::string& address) { // the server binds, and the line goes before the answer
+             game.server().ask("cut 0");
+             bind(address);
+         }},
+        {"cat@example.org",
+         [&](const std::string& address) { // the answer is cut to nothing; tried again, the address is taken
+             game.server().ask("truncate 40251 1000");
+             bind(address);
+             game.settle();
+             bind(address);
+         }},
+    };
+    for (const auto& [address, bindUnseen] : cases) {
+        SCOPED_TRACE(address);
+        bindUnseen(address);
+        game.settle();
+        if (YkSocket::sharedSocket()->isSignedIn()) cutConnection(game);
+        EXPECT_FALSE(game.shows("account_not_exist"));
+        sendRequest<ProtocolQuestQuery>();
+        game.settle();
+        EXPECT_TRUE(YkSocket::sharedSocket()->isSignedIn());
+        EXPECT_EQ(Player::getInstance()->getUserName(), address);
+    }
+}
+
+TEST(Reconnection, AnAddressTakenOffWithoutAnAnswerIsExplainedAndLeadsToTheStart) {
+    Game game = Game::inCity();
+    sendRequest<ProtocolBindEmail>("ada@example.org", "open-sesame");
+    game.settle();
+    game.server().ask("cut 0"); // the server takes the address off, and the line goes before the new name
+    sendRequest<ProtocolUnbindEmail>("open-sesame");
+    game.settle();
+    EXPECT_TRUE(game.shows("email_unbound_name_lost"));
+    ASSERT_THAT(game.server().requests(kLogin), SizeIs(1)) << "no other name is tried on a guess";
+    EXPECT_THAT(game.server().requests(kLogin).back().bytes(), testing::HasSubstr("ada@example.org"));
+
+    game.tap("ok");
+    game.stepUntil([&] { return game.shows("start"); });
+    EXPECT_EQ(AccountCache::getInstance()->getCurrentAccount()->getUsername(), "ada@example.org");
 }
 
 TEST(Reconnection, APlatformAccountThatTheServerHasLostIsRegisteredAgain) {

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "data/Arithmetic.h"
-#include "data/settings/AccountCache.h"
 #include "protocol/Blocks.h"
 #include "protocol/binding/BindingBlocks.h"
+#include "protocol/binding/UnconfirmedRename.h"
 
-#include <optional>
 #include <utility>
 
 /// Gives the account an e-mail address as its name, and a password of the player's choosing.
@@ -19,11 +18,12 @@ public:
         YkSocketBuffer* request = getRequestBuffer();
         request->writeString(m_username);
         request->writeString(m_password);
+        m_rename.asked(m_username, m_password);
     }
     bool decode() override {
         const bool offered = YkProtocolResponse::decode();
-        // Cut before its result or its reason: the server may have renamed the account, or not.
-        if (getResponseBuffer()->isBad() && !succeeded()) rememberUnconfirmed();
+        // A refusal whose reason arrived changed nothing; one cut before its reason may have bound the address.
+        if (!succeeded() && !getResponseBuffer()->isBad()) m_rename.answered(false);
         return offered;
     }
     void onDecodeSuccess() override {
@@ -37,21 +37,10 @@ public:
             account.setUsername(m_username);
             account.setPassword(m_password);
         });
+        m_rename.answered(true);
         m_rewards = readBindingRewards(reply);
         if (reply->isBad()) return;
         player->setEmailBindTimes(saturatedInt(int64_t{player->getEmailBindTimes()} + 1));
-    }
-
-    /// After a binding whose reply was cut, a login refused for want of an account of the former name takes up the
-    /// address and password of that binding, once. True if it did: the next login uses them.
-    static bool takeUpUnconfirmedBinding(const std::string& refusedName) {
-        if (!s_unconfirmed || s_unconfirmed->formerName != refusedName) return false;
-        const Unconfirmed binding = *std::exchange(s_unconfirmed, std::nullopt);
-        changeSavedAccount([&](Account& account) {
-            account.setUsername(binding.username);
-            account.setPassword(binding.password);
-        });
-        return true;
     }
 
     const std::string& getNewUsername() const { return m_username; }
@@ -62,19 +51,8 @@ public:
     void setRewardArray(std::vector<Ref<Reward>> rewards) { m_rewards = std::move(rewards); }
 
 private:
-    struct Unconfirmed {
-        std::string formerName, username, password;
-    };
-    /// In memory only: after a restart the player signs in with the address by hand.
-    static inline std::optional<Unconfirmed> s_unconfirmed;
-
-    void rememberUnconfirmed() const {
-        const Account* account = AccountCache::getInstance()->getCurrentAccount();
-        if (account && account->getUsername() != m_username)
-            s_unconfirmed = Unconfirmed{account->getUsername(), m_username, m_password};
-    }
-
     std::string m_username;
     std::string m_password;
     std::vector<Ref<Reward>> m_rewards;
+    UnconfirmedRename m_rename;
 };

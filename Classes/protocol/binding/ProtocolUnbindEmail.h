@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/settings/AccountCache.h"
 #include "protocol/Blocks.h"
 #include "protocol/binding/BindingBlocks.h"
+#include "protocol/binding/UnconfirmedRename.h"
 
 /// Takes the e-mail address off the account, which gets a name from the server instead.
 class ProtocolUnbindEmail final : public YkProtocolResponse {
@@ -13,13 +13,21 @@ public:
     void encode() override {
         YkProtocol::encode();
         getRequestBuffer()->writeString(m_password);
+        m_rename.asked({}, {});
+    }
+    bool decode() override {
+        const bool offered = YkProtocolResponse::decode();
+        // A refusal whose reason arrived changed nothing; one cut before its reason may have taken the address off.
+        if (!succeeded() && !getResponseBuffer()->isBad()) m_rename.answered(false);
+        return offered;
     }
     void onDecodeSuccess() override {
         YkSocketBuffer* reply = getResponseBuffer();
         reply->readInto(m_username);
-        if (reply->isBad()) return;
+        if (reply->isBad()) return; // the address is gone, but not the name that came instead
         ownPlayer()->setUserName(m_username);
         changeSavedAccount([&](Account& account) { account.setUsername(m_username); });
+        m_rename.answered(true);
     }
 
     const std::string& getPassword() const { return m_password; }
@@ -30,4 +38,5 @@ public:
 private:
     std::string m_password;
     std::string m_username;
+    UnconfirmedRename m_rename;
 };
