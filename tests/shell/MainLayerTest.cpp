@@ -221,9 +221,12 @@ TEST(Reconnection, ASilentLoginIsTriedAgainButASilentRequestIsOnlyGivenUp) {
 
 TEST(Reconnection, AServerThatStopsInsideAFrameIsLeftWithinTheBoundAndSignedInAgain) {
     Game game = Game::inCity();
-    const auto stallAndWait = [&](Driver::Duration idle) {
+    const auto stallAndWait = [&](Driver::Duration idle, bool isAsking) {
         const Ref<Player> before = Player::getInstance();
         game.server().sendRaw(strandedFrame());
+        // The client holds the start of the frame before the request goes, so its answer cannot come first.
+        game.step();
+        if (isAsking) sendRequest<ProtocolQuestQuery>();
         game.advance(idle + kStall - 1s);
         EXPECT_EQ(Player::getInstance(), before);
         game.advance(2s);
@@ -232,12 +235,11 @@ TEST(Reconnection, AServerThatStopsInsideAFrameIsLeftWithinTheBoundAndSignedInAg
         EXPECT_THAT(game.popups(), IsEmpty());
     };
     // The request swallowed by the frame gives up on its own after 16 s; the line is given up later.
-    sendRequest<ProtocolQuestQuery>();
-    stallAndWait(0s);
+    stallAndWait(0s, true);
     EXPECT_THAT(game.server().requests(kLogin), SizeIs(1));
 
     // Nothing is asked, until the keep-alive.
-    stallAndWait(60s);
+    stallAndWait(60s, false);
     EXPECT_THAT(game.server().requests(kLogin), SizeIs(2));
 
     sendRequest<ProtocolQuestQuery>();
