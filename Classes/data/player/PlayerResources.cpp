@@ -163,6 +163,7 @@ void Player::dropEffectIfEndedBy(EffectType type, int64_t time) {
     if (boost && boost->getTimeRemain() == 0 && boost->getEndTime() <= time) removeEffectData(type);
 }
 
+/// Asked right after re-anchoring, so that the food is the stored amount.
 bool Player::isStarving() {
     return getFood() <= 0 && getFinalFoodProduction(true) < getFinalFoodUpkeep(true);
 }

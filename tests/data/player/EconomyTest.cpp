@@ -110,6 +110,15 @@ TEST_F(Economy, AStockReAnchoredEverySecondEndsWhereOneReadWouldPutIt) {
         }
 }
 
+TEST_F(Economy, ACombatBonusReadCountsTheStocksAtTheOldRatesUpToThen) {
+    Player& player = signIn({.farmers = 10});
+    advanceVirtualClock(30min);
+    EXPECT_EQ(player.getEffectParamFromAll(EffectType::TroopAttack, false), 0);
+    player.setFarmer(0);
+    advanceVirtualClock(30min);
+    EXPECT_EQ(player.getFood(), 1000 + 1800);
+}
+
 TEST_F(Economy, AStockStopsAtItsCapacityButIsNeverCutToIt) {
     Player& player = signIn({.merchants = 2});
     advanceVirtualClock(60s);
