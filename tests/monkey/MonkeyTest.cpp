@@ -158,6 +158,8 @@ const Finding kFindings[] = {
     {"FaultyVeteranFromCity", 8300004, 1937},     // a login that a fault queued, and nobody moved the queue
     {"CalmVeteranFromWelcome", 8400043, 2232},    // the map without controls after an automatic run's victory
     {"FaultyVeteranFromWorldMap", 9100016, 2570}, // an address bound under a reply cut to nothing
+    {"CalmNewcomerFromCombat", 8400050, 2975},    // militia that lost its fraction at each purchase credit
+    {"CalmNewcomerFromLaunch", 8500042, 1200},    // food that each purchase credit stopped from being eaten
 };
 
 void PrintTo(const Finding& finding, std::ostream* out) {

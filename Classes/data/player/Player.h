@@ -436,19 +436,34 @@ private:
         Amount amount = 0;
         int64_t since = 0;
     };
+    /// What the divisions of a stock's growth left over when it was last re-anchored, each in its division's units:
+    /// unit-milliseconds per hour for what was produced and eaten, thousandths of a unit for the shares of them. They
+    /// go into the next count, so that re-anchoring, however often, loses nothing that was made or eaten.
+    struct Leftovers {
+        int64_t produced = 0;
+        int64_t boost = 0;
+        int64_t used = 0;
+        int64_t rebate = 0;
+        int64_t upkeepBoost = 0;
+    };
+    struct Stock {
+        int64_t amount = 0;
+        int64_t since = 0;
+        Leftovers left; ///< None when the amount has just arrived.
+    };
     static constexpr size_t kGearSlots = 6;
 
     int64_t effect(EffectType type) { return getEffectParamFromAll(type, true); }
     int64_t lastingEffect(EffectType type) const;
     void dropEffectIfExpired(EffectType type);
-    bool isStarving() const;
+    bool isStarving();
 
-    Anchored<int64_t>& stock(int status) { return m_stocks[static_cast<size_t>(status - Status::Food)]; }
-    const Anchored<int64_t>& stock(int status) const { return m_stocks[static_cast<size_t>(status - Status::Food)]; }
-    int64_t currentStock(int status);
-    int64_t extrapolateStock(int status, int64_t capacity) const;
-    int64_t foodEatenSince(int64_t since) const;
-    int64_t boostShare(EffectType type, int64_t amount, int64_t since) const;
+    Stock& stock(int status) { return m_stocks[static_cast<size_t>(status - Status::Food)]; }
+    const Stock& stock(int status) const { return m_stocks[static_cast<size_t>(status - Status::Food)]; }
+    /// The stock as re-anchoring it now would store it.
+    Stock currentStock(int status);
+    int64_t foodEatenSince(int64_t since, Leftovers& left) const;
+    int64_t boostShare(EffectType type, int64_t amount, int64_t since, int64_t& left) const;
     void dropEffectIfEndedBy(EffectType type, int64_t time);
 
     int64_t sumOverSoldiers(int64_t (*valueOf)(const TroopData&)) const;
@@ -490,7 +505,7 @@ private:
     int m_honor = 0;
     int m_prestige = 0;
 
-    std::array<Anchored<int64_t>, 4> m_stocks; ///< Food, silver, ore, militia.
+    std::array<Stock, 4> m_stocks; ///< Food, silver, ore, militia.
     Anchored<int> m_energy;
     Anchored<int> m_stamina;
     Anchored<int> m_casinoChips;

@@ -33,7 +33,8 @@ void replaceList(std::vector<Ref<Record>>& held, YkSocketBuffer* buffer) {
 /// An amount that is true now.
 void readStock(auto& stock, YkSocketBuffer* buffer) {
     const int64_t amount = buffer->readLongLong();
-    if (!buffer->isBad()) stock = {amount, Utils::currentTimeMillis()};
+    // The server's amount is whole: nothing that the client's counting left over stays with it.
+    if (!buffer->isBad()) stock = {amount, Utils::currentTimeMillis(), {}};
 }
 
 /// An amount, and how long ago its recovery began.

@@ -120,7 +120,12 @@ int64_t Player::lastingEffect(EffectType type) const {
 }
 
 int64_t Player::getEffectParamFromAll(EffectType type, bool withItems) {
-    if (type == EffectType::Unknown || (Effect::isCombatType(type) && isStarving())) return 0;
+    if (type == EffectType::Unknown) return 0;
+    // A combat bonus can be read at any moment, and must know whether the army is starving right then.
+    if (Effect::isCombatType(type)) {
+        refreshResources();
+        if (isStarving()) return 0;
+    }
     if (!withItems) return lastingEffect(type);
     dropEffectIfExpired(type);
     return lastingEffect(type) + getEffectParamFromItem(type);

@@ -38,6 +38,15 @@ int64_t periodsSince(int64_t start, int64_t period) {
     return period > 0 ? timeSince(start) / period : 0;
 }
 
+/// value × factor / divisor, truncated toward zero as `scaled` does, after adding what the same division left over
+/// the last time; `left` becomes what it leaves over now.
+int64_t scaledCarrying(int64_t value, int64_t factor, int64_t divisor, int64_t& left) {
+    if (divisor == 0) return left = 0;
+    const int64_t dividend = saturatedSum(saturatedProduct(value, factor), left);
+    left = dividend % divisor;
+    return dividend / divisor;
+}
+
 } // namespace
 
 // ---- Rates per hour ----
@@ -88,60 +97,64 @@ int64_t Player::getFinalFoodUpkeep(bool withItems) {
 // ---- Food, silver, ore and militia ----
 
 int64_t Player::getFood() {
-    return currentStock(Status::Food);
+    return currentStock(Status::Food).amount;
 }
 
 int64_t Player::getSilver() {
-    return currentStock(Status::Silver);
+    return currentStock(Status::Silver).amount;
 }
 
 int64_t Player::getOre() {
-    return currentStock(Status::Ore);
+    return currentStock(Status::Ore).amount;
 }
 
 int64_t Player::getMilitia() {
-    return currentStock(Status::Militia);
+    return currentStock(Status::Militia).amount;
 }
 
 void Player::refreshResources() {
     for (const int status : {Status::Food, Status::Ore, Status::Silver, Status::Militia})
-        stock(status) = {currentStock(status), Utils::currentTimeMillis()};
+        stock(status) = currentStock(status);
 }
 
-int64_t Player::currentStock(int status) {
+Player::Stock Player::currentStock(int status) {
     // A boost that ended before the anchor has been banked in full.
     const StockRule rule = ruleOf(status);
-    dropEffectIfEndedBy(rule.bonus, stock(status).since);
-    if (status == Status::Food) dropEffectIfEndedBy(EffectType::FoodUpkeep, stock(status).since);
-    return extrapolateStock(status, effect(rule.capacity));
-}
+    const auto& [base, since, carried] = stock(status);
+    dropEffectIfEndedBy(rule.bonus, since);
+    if (status == Status::Food) dropEffectIfEndedBy(EffectType::FoodUpkeep, since);
+    const int64_t capacity = effect(rule.capacity);
 
-int64_t Player::extrapolateStock(int status, int64_t capacity) const {
-    const StockRule rule = ruleOf(status);
-    const auto [base, since] = stock(status);
+    Leftovers left = carried;
     const int64_t rate = withBonus((this->*rule.workerProduction)(), lastingEffect(rule.bonus));
-    const int64_t produced = scaled(timeSince(since), rate, kMillisPerHour);
+    const int64_t produced = scaledCarrying(timeSince(since), rate, kMillisPerHour, left.produced);
+    int64_t change = produced + boostShare(rule.bonus, produced, since, left.boost);
+    if (status == Status::Food) change -= foodEatenSince(since, left);
 
-    int64_t change = produced + boostShare(rule.bonus, produced, since);
-    if (status == Status::Food) change -= foodEatenSince(since);
-    // A stock above its capacity, from rewards or purchases, does not grow but is not cut.
-    return std::max<int64_t>(0, std::min(saturatedSum(base, change), std::max(capacity, base)));
+    // A stock above its capacity, from rewards or purchases, does not grow but is not cut. What a clamp cuts off is
+    // gone, and so is what was left over of it.
+    const int64_t total = saturatedSum(base, change);
+    const int64_t amount = std::max<int64_t>(0, std::min(total, std::max(capacity, base)));
+    return {amount, Utils::currentTimeMillis(), amount == total ? left : Leftovers{}};
 }
 
-int64_t Player::foodEatenSince(int64_t since) const {
+int64_t Player::foodEatenSince(int64_t since, Leftovers& left) const {
     const int64_t reduction = lastingEffect(EffectType::FoodUpkeep);
-    const int64_t used = scaled(timeSince(since), withBonus(getTotalTroopUpkeep(), -reduction), kMillisPerHour);
+    const int64_t rate = withBonus(getTotalTroopUpkeep(), -reduction);
+    const int64_t used = scaledCarrying(timeSince(since), rate, kMillisPerHour, left.used);
     // The lasting reduction counts twice in the stock: in the rate above, and again here.
-    const int64_t rebate = scaled(used, reduction, kPerMille);
-    return used - rebate - boostShare(EffectType::FoodUpkeep, used, since);
+    const int64_t rebate = scaledCarrying(used, reduction, kPerMille, left.rebate);
+    return used - rebate - boostShare(EffectType::FoodUpkeep, used, since, left.upkeepBoost);
 }
 
 /// What the timed effect of a type adds to an amount that accrued evenly from `since` until now.
-int64_t Player::boostShare(EffectType type, int64_t amount, int64_t since) const {
+int64_t Player::boostShare(EffectType type, int64_t amount, int64_t since, int64_t& left) const {
     const EffectData* boost = getEffectDataByType(type);
-    if (!boost) return 0;
-    const int64_t full = scaled(amount, boost->getParam(), kPerMille);
+    if (!boost) return left = 0;
+    const int64_t full = scaledCarrying(amount, boost->getParam(), kPerMille, left);
     if (boost->getTimeRemain() > 0) return full;
+    // It ran out within the interval, which ends its share: nothing of it is carried on.
+    left = 0;
     return since < boost->getEndTime() ? scaled(full, boost->getEndTime() - since, timeSince(since)) : 0;
 }
 
@@ -150,12 +163,9 @@ void Player::dropEffectIfEndedBy(EffectType type, int64_t time) {
     if (boost && boost->getTimeRemain() == 0 && boost->getEndTime() <= time) removeEffectData(type);
 }
 
-/// Changes nothing: banking drops the fraction produced so far, and combat bonuses are read every second.
-bool Player::isStarving() const {
-    const auto current = [this](EffectType type) { return lastingEffect(type) + getEffectParamFromItem(type); };
-    if (extrapolateStock(Status::Food, current(EffectType::FoodCapacity)) > 0) return false;
-    return withBonus(getFinalFoodWorkerProduction(), current(EffectType::FoodProduction))
-           < withBonus(getTotalTroopUpkeep(), -current(EffectType::FoodUpkeep));
+/// Asked right after re-anchoring, so that the food is the stored amount.
+bool Player::isStarving() {
+    return getFood() <= 0 && getFinalFoodProduction(true) < getFinalFoodUpkeep(true);
 }
 
 // ---- Energy, stamina and casino chips ----

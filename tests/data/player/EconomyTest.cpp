@@ -74,6 +74,51 @@ TEST_F(Economy, ABoostThatEndedUnseenKeepsItsShareWhenItIsDropped) {
     EXPECT_EQ(player.getFood(), 3600 + 900);
 }
 
+TEST_F(Economy, AStockReAnchoredEverySecondEndsWhereOneReadWouldPutIt) {
+    using enum EffectType;
+    Login eater = Login::veteran(); // 900 food an hour, and no farmer
+    eater.farmers = 0;
+    const Login farms{.farmers = 10}; // 3,600 food an hour
+    struct Case {
+        const char* stock;
+        Login login;
+        int code;
+        int64_t afterAnHour;
+        EffectType halved = Unknown; ///< by a timed effect of param 500
+        std::chrono::minutes halvedFor{};
+        int prestige = 0; ///< 1,000 cuts the upkeep by a fifth
+    };
+    const Case cases[] = {
+        {"militia made at 2 an hour", {.officers = 1}, Status::Militia, 40 + 2},
+        {"food eaten at 900 an hour", eater, Status::Food, 1000 - 900},
+        {"food eaten with a lasting cut", eater, Status::Food, 1000 - (720 - 144), {}, {}, 1000},
+        {"food eaten with a timed cut", eater, Status::Food, 1000 - 450, FoodUpkeep, 2h},
+        {"food made at one a second, boosted", farms, Status::Food, 1000 + 3600 + 1800, FoodProduction, 2h},
+        {"the same, boosted for half an hour", farms, Status::Food, 1000 + 3600 + 900, FoodProduction, 30min},
+    };
+    for (const Case& row : cases)
+        for (const bool isReAnchored : {false, true}) {
+            SCOPED_TRACE(std::string(row.stock) + (isReAnchored ? ", re-anchored every second" : ", read once"));
+            Player& player = signIn(row.login);
+            if (row.halved != Unknown) grant(row.halved, 500, row.halvedFor);
+            if (row.prestige) notify({Wire().i32(0).i64(row.prestige).i32({Status::Prestige, row.prestige})});
+            for (int second = 0; second < 3600; ++second) {
+                advanceVirtualClock(1s);
+                if (isReAnchored) player.refreshResources();
+            }
+            EXPECT_EQ(player.getStatus(row.code), row.afterAnHour);
+        }
+}
+
+TEST_F(Economy, ACombatBonusReadCountsTheStocksAtTheOldRatesUpToThen) {
+    Player& player = signIn({.farmers = 10});
+    advanceVirtualClock(30min);
+    EXPECT_EQ(player.getEffectParamFromAll(EffectType::TroopAttack, false), 0);
+    player.setFarmer(0);
+    advanceVirtualClock(30min);
+    EXPECT_EQ(player.getFood(), 1000 + 1800);
+}
+
 TEST_F(Economy, AStockStopsAtItsCapacityButIsNeverCutToIt) {
     Player& player = signIn({.merchants = 2});
     advanceVirtualClock(60s);

@@ -190,7 +190,10 @@ void loadRanks() {
             capture_level_range='1' captured_troop_size_ratio_penalty='200' rescue_cost_denominator='1'>
         <prestige_level name_res_id='text' image='' level='1' prestige_requirement='0'/>
         <prestige_level name_res_id='text' image='' level='2' prestige_requirement='100'>)"
-                                           + effects({{"food_production", 10}}) + "</prestige_level></prisoner>");
+                                           + effects({{"food_production", 10}})
+                                           + "</prestige_level><prestige_level name_res_id='text' image='' level='3' "
+                                             "prestige_requirement='900'>"
+                                           + effects({{"food_upkeep", 200}}) + "</prestige_level></prisoner>");
 }
 
 } // namespace
