@@ -191,6 +191,7 @@ void Window::invalidate() {
 }
 
 bool Window::show(const DrawList& list) {
+    for (Texture* texture : list.getPrepared()) upload(*texture);
     if (m_presented && list == m_shown) return false;
     drawFrame(list);
     SDL_RenderPresent(getRenderer());
@@ -415,21 +416,24 @@ void Window::drawBatches(const DrawList& list, const Area* area, int firstQuad, 
 }
 
 void Window::uploadTextures(const DrawList& list) {
-    for (const DrawList::Batch& batch : list.getBatches()) {
-        if (!batch.texture || findUpload(*batch.texture)) continue;
-        const DrawList* recording = batch.texture->getRecording();
-        auto upload = std::make_unique<Upload>();
-        upload->renderer = m_renderer;
-        if (recording) {
-            upload->texture = replay(*recording);
-        } else {
-            const Bitmap pixels = batch.texture->paint();
-            upload->texture = uploadPixels(pixels);
-            if (upload->texture) upload->readAlpha(pixels);
-        }
-        upload->pixelsPerPoint = getPixelsPerPoint();
-        batch.texture->setDeviceCopy(std::move(upload));
+    for (const DrawList::Batch& batch : list.getBatches())
+        if (batch.texture) upload(*batch.texture);
+}
+
+void Window::upload(Texture& texture) {
+    if (findUpload(texture)) return;
+    const DrawList* recording = texture.getRecording();
+    auto copy = std::make_unique<Upload>();
+    copy->renderer = m_renderer;
+    if (recording) {
+        copy->texture = replay(*recording);
+    } else {
+        const Bitmap pixels = texture.paint();
+        copy->texture = uploadPixels(pixels);
+        if (copy->texture) copy->readAlpha(pixels);
     }
+    copy->pixelsPerPoint = getPixelsPerPoint();
+    texture.setDeviceCopy(std::move(copy));
 }
 
 Window::Upload* Window::findUpload(const Texture& texture) const {

@@ -55,6 +55,7 @@ private:
     void drawBatches(const DrawList& list, const FrameDamage::Area* area = nullptr, int firstQuad = 0,
                      const std::vector<bool>* opaque = nullptr);
     void uploadTextures(const DrawList& list);
+    void upload(Texture& texture);
     Upload* findUpload(const Texture& texture) const;
     SDL_Texture* uploadPixels(const Bitmap& bitmap);
     SDL_Texture* replay(const DrawList& recording);

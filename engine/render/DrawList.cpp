@@ -17,6 +17,7 @@ void DrawList::reset(Size frame, float pixelsPerPoint) {
     m_pixelsPerPoint = pixelsPerPoint;
     m_vertices.clear();
     m_batches.clear();
+    m_prepared.clear();
     m_clips.assign(1, Rect({}, frame));
 }
 

@@ -48,6 +48,10 @@ public:
     void addQuad(const std::array<Point, 4>& world, Texture* texture, const std::array<Point, 4>& source, Color tint,
                  Blend blend = Blend::Normal);
 
+    /// Has the renderer make its copy of the texture with this frame, though nothing shows it yet, so that the frame
+    /// that first shows it does not pay for it. It does not change the picture.
+    void prepare(Texture* texture) { m_prepared.emplace_back(texture); }
+
     /// Until the matching `popClip`, only what lies inside `world` and every enclosing clip shows.
     void pushClip(const Rect& world);
     void popClip();
@@ -56,6 +60,7 @@ public:
     float getPixelsPerPoint() const { return m_pixelsPerPoint; }
     const std::vector<Vertex>& getVertices() const { return m_vertices; }
     const std::vector<Batch>& getBatches() const { return m_batches; }
+    const std::vector<Ref<Texture>>& getPrepared() const { return m_prepared; }
 
     /// Equal lists paint equal pictures, because a texture's content never changes.
     bool operator==(const DrawList& other) const;
@@ -68,5 +73,6 @@ private:
     float m_pixelsPerPoint = 1;
     std::vector<Vertex> m_vertices;
     std::vector<Batch> m_batches;
+    std::vector<Ref<Texture>> m_prepared;
     std::vector<Rect> m_clips{Rect{}}; ///< the frame, then each pushed clip intersected with the one before
 };

@@ -47,6 +47,11 @@ bool SpriteFrameCache::addSheet(const std::string& fileName) {
     return true;
 }
 
+Texture* SpriteFrameCache::findSheetTexture(const std::string& fileName) const {
+    const auto sheet = m_sheets.find(fileName);
+    return sheet == m_sheets.end() || sheet->second.empty() ? nullptr : sheet->second.begin()->second->getTexture();
+}
+
 SpriteFrame* SpriteFrameCache::find(const std::string& frameName) const {
     for (const auto& [fileName, sheet] : m_sheets)
         if (const auto found = sheet.find(frameName); found != sheet.end()) return found->second;

@@ -17,6 +17,9 @@ public:
     /// Sprites that show one of its frames keep it.
     void removeSheet(const std::string& fileName) { m_sheets.erase(fileName); }
 
+    /// The image that the sheet's frames show, or null if the sheet is not loaded or has no frames.
+    Texture* findSheetTexture(const std::string& fileName) const;
+
     /// The frame or null; logs nothing.
     SpriteFrame* find(const std::string& frameName) const;
     /// As `find`, for a frame that ought to be there: its absence is logged.

@@ -10,10 +10,14 @@
 #include "data/player/Player.h"
 #include "data/player/Status.h"
 #include "data/text/StringResCache.h"
+#include "engine/backend/Window.h"
+#include "engine/render/DrawList.h"
+#include "engine/scene/Director.h"
 #include "items/shop/PurchaseItemListLayer.h"
 #include "shell/Requests.h"
 #include "support/Guide.h"
 #include "support/Relogin.h"
+#include "yk/ui/YkLoadingLayer.h"
 
 #include <gmock/gmock.h>
 
@@ -90,6 +94,57 @@ TEST(Campaign, ANewcomerWinsTheFirstTwoLevels) {
     game.tap("start_a_level");
     EXPECT_TRUE(game.shows(tr("no_enough_stronghold_level", 2)));
     EXPECT_THAT(game.complaints(), IsEmpty());
+}
+
+/// Whether the picture is black between the bars that a wide window may show at its sides.
+bool isBlackInTheMiddle(const Bitmap& picture) {
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = picture.width / 10; x < picture.width * 9 / 10; ++x) {
+            const std::uint32_t pixel = picture.pixels[static_cast<size_t>(y * picture.width + x)];
+            if ((pixel >> 16 & 0xff) > 3 || (pixel >> 8 & 0xff) > 3 || (pixel & 0xff) > 3) return false;
+        }
+    return true;
+}
+
+// The floor's scene builds its board only once it has faded in, and a picture is made when it is first drawn: on a busy
+// machine that left seconds of an empty scene on the screen.
+TEST(Campaign, TheWayIntoAFloorShowsTheLoadingLayerUntilTheBoardIsDrawnAndReady) {
+    const Size frame{1136, 640};
+    const auto window = Window::openOffscreen(frame, {284, 160});
+    ASSERT_TRUE(window);
+    Game game = Game::inCity();
+    openFirstCampaign(game);
+    selectLevel(game, 0);
+    game.tap("start_a_level");
+    game.tap(Target("max").near("launch_attack"));
+    const Point march = game.locate("launch_attack");
+    game.press(march);
+    game.lift(march);
+
+    int loadingFrames = 0;
+    int blackInARow = 0;
+    int mostBlackInARow = 0;
+    std::vector<std::string> unreadyBoardPictures;
+    for (int framesOnTheFloor = 0; framesOnTheFloor < 30;) {
+        ASSERT_LT(loadingFrames + framesOnTheFloor, 3000) << "the floor did not show";
+        game.step();
+        DrawList list;
+        list.reset(frame, window->getPixelsPerPoint());
+        Director::shared().draw(list);
+        if (game.find<YkLoadingLayer>()) ++loadingFrames;
+        if (game.shows("text_floor.png") && framesOnTheFloor++ == 0)
+            for (const DrawList::Batch& batch : list.getBatches()) {
+                const std::string& name = batch.texture ? batch.texture->getName() : "";
+                if ((name.starts_with("tile_") || name.starts_with("level_combat_")) && !batch.texture->getDeviceCopy())
+                    unreadyBoardPictures.push_back(name);
+            }
+        window->show(list);
+        blackInARow = isBlackInTheMiddle(window->capture(list)) ? blackInARow + 1 : 0;
+        mostBlackInARow = std::max(mostBlackInARow, blackInARow);
+    }
+    EXPECT_GT(loadingFrames, 30);
+    EXPECT_LE(mostBlackInARow, 2) << "frames in a row with nothing between the bars";
+    EXPECT_THAT(unreadyBoardPictures, IsEmpty()) << "the loading layer left them to the floor's first picture";
 }
 
 TEST(Campaign, ACurseIsLiftedAndAnEnemyBanished) {

@@ -1,16 +1,21 @@
 #pragma once
 
+#include "engine/render/Texture.h"
 #include "yk/ui/YkLayer.h"
+
+#include <vector>
 
 class YkMainLayer;
 
-/// Shown between two scenes: loads the queued files one a frame, then fades into the main layer that needs them.
+/// Shown between two scenes: loads the queued files one a frame, then fades into the main layer that needs them. An
+/// image counts as loaded once the renderer holds it, so that the new scene's first frame finds its pictures ready.
 class YkLoadingLayer : public YkLayer {
 public:
     using YkLayer::init;
     void init(YkMainLayer* mainLayer);
 
     void onEnterFinished() override;
+    void draw(DrawList& list, const Transform& toWorld) override;
 
 protected:
     /// Builds the layer's look.
@@ -22,6 +27,7 @@ private:
     void onLoadingComplete();
 
     Ref<YkMainLayer> m_mainLayer;
+    std::vector<Ref<Texture>> m_unpreparedPictures;
     int m_loaded = 0;
     int m_total = 0;
 };

@@ -51,6 +51,15 @@ bool YkResource::load() {
     return true;
 }
 
+Texture* YkResource::getTexture() const {
+    if (!m_loaded) return nullptr;
+    switch (m_type) {
+    case Sheet: return SpriteFrameCache::shared().findSheetTexture(m_fileName);
+    case Image: return TextureCache::shared().find(m_fileName);
+    default: return nullptr;
+    }
+}
+
 void YkResource::unload() {
     std::erase(s_queue, this);
     if (!std::exchange(m_loaded, false)) return;

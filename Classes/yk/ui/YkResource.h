@@ -5,6 +5,8 @@
 
 #include <string>
 
+class Texture;
+
 /// A layer's claim on one file. A file stays in the engine's caches while some claim on it is loaded; a kept one stays
 /// for good. Claims are queued first, so that the loading layer can load them one a frame.
 class YkResource final : public Object, public YkCanLoad {
@@ -18,6 +20,9 @@ public:
     bool load() override;
     /// Does nothing unless this claim is loaded.
     void unload() override;
+
+    /// The picture of a loaded image or sheet, else null.
+    Texture* getTexture() const;
 
     Type getType() const { return m_type; }
     const std::string& getFileName() const { return m_fileName; }
