@@ -31,6 +31,11 @@ SDL_BlendMode toSdl(Blend blend) {
     return SDL_BLENDMODE_NONE;
 }
 
+/// Whether the two overlap.
+bool reaches(const Area& bounds, const Area& area) {
+    return bounds.left < area.right && bounds.right > area.left && bounds.top < area.bottom && bounds.bottom > area.top;
+}
+
 SDL_Rect toSdl(const Rect& world, Size frame) {
     const int left = toPixel(world.x);
     const int top = toPixel(frame.height - world.y - world.height);
@@ -217,7 +222,7 @@ void Window::drawFrame(const DrawList& list) {
     findBounds(list);
     if (!m_keepsBackBuffer) m_keepsBackBuffer = keepsBackBuffer();
     const std::vector<Area>& damage = m_damage.find(m_shown, list);
-    const bool whole = m_damage.isWhole();
+    const bool whole = m_damage.isWhole() || costsLessWhole(list, damage);
     if (*m_keepsBackBuffer) {
         if (whole || !m_holdsShown)
             drawWhole(list);
@@ -303,6 +308,43 @@ bool Window::prepareCanvas() {
     return true;
 }
 
+/// Whether drawing the frame whole costs the rasteriser less than drawing it in `damage`'s parts: each part is a pass
+/// over the batches that reach into it, and a draw call costs as much as many pixels.
+bool Window::costsLessWhole(const DrawList& list, const std::vector<Area>& damage) const {
+    const double whole = costOf(list, FrameDamage::whole(list.getFrameSize()));
+    double parts = 0;
+    for (const Area& area : damage)
+        if ((parts += costOf(list, area)) >= whole) return true;
+    return false;
+}
+
+/// What drawing `area` costs, in pixels of quads put together, from the last quad that hides all of it on.
+double Window::costOf(const DrawList& list, const Area& area) const {
+    // A draw call costs about as much as this many pixels, as measured in whole frames on Mesa's software rasteriser,
+    // whose threads share out the pixels but not the calls.
+    constexpr double kCallPixels = 4000;
+    const double pixelsPerSquarePoint = static_cast<double>(getPixelsPerPoint()) * getPixelsPerPoint();
+    const int cover = std::max(findCover(list, area), 0);
+    const auto& batches = list.getBatches();
+    double cost = 0;
+    for (std::size_t index = 0; index < batches.size(); ++index) {
+        const DrawList::Batch& batch = batches[index];
+        const int end = batch.firstQuad + batch.quadCount;
+        if (end <= cover || !reaches(m_batchBounds[index], area)) continue;
+        const Upload* upload = batch.texture ? findUpload(*batch.texture) : nullptr;
+        if (upload && upload->clear && (batch.blend == Blend::Normal || batch.blend == Blend::Additive)) continue;
+        double pixels = 0;
+        for (int quad = std::max(batch.firstQuad, cover); quad < end; ++quad) {
+            const Area& bounds = m_bounds[static_cast<std::size_t>(quad)];
+            if (reaches(bounds, area))
+                pixels += static_cast<double>(std::min(bounds.right, area.right) - std::max(bounds.left, area.left))
+                          * (std::min(bounds.bottom, area.bottom) - std::max(bounds.top, area.top));
+        }
+        if (pixels > 0) cost += kCallPixels + pixels * pixelsPerSquarePoint;
+    }
+    return cost;
+}
+
 /// Draws what shows inside `area`, from the last quad that hides all of it on, else from black if `onBlack`.
 void Window::drawArea(const DrawList& list, const Area& area, bool onBlack) {
     const int cover = findCover(list, area);
@@ -335,9 +377,18 @@ void Window::findOpaqueBatches(const DrawList& list) {
 
 void Window::findBounds(const DrawList& list) {
     m_bounds.clear();
-    for (const DrawList::Batch& batch : list.getBatches())
-        for (int quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad)
-            m_bounds.push_back(FrameDamage::boundsOf(list, batch, quad));
+    m_batchBounds.clear();
+    for (const DrawList::Batch& batch : list.getBatches()) {
+        Area all{0, 0, 0, 0};
+        for (int quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+            const Area& bounds = m_bounds.emplace_back(FrameDamage::boundsOf(list, batch, quad));
+            if (bounds.left >= bounds.right || bounds.top >= bounds.bottom) continue;
+            all = all.left >= all.right ? bounds
+                                        : Area{std::min(all.left, bounds.left), std::min(all.top, bounds.top),
+                                               std::max(all.right, bounds.right), std::max(all.bottom, bounds.bottom)};
+        }
+        m_batchBounds.push_back(all);
+    }
 }
 
 /// The last quad that hides all of `area`: opaque, upright and unclipped there. -1 if there is none.
@@ -386,12 +437,10 @@ void Window::drawBatches(const DrawList& list, const Area* area, int firstQuad, 
         const int* indices = nullptr;
         int quadCount = end - start;
         if (area) {
+            if (!reaches(m_batchBounds[index], *area)) continue;
             m_selected.clear();
             for (int quad = start; quad < end; ++quad) {
-                const Area& bounds = m_bounds[static_cast<std::size_t>(quad)];
-                if (bounds.left >= area->right || bounds.right <= area->left || bounds.top >= area->bottom
-                    || bounds.bottom <= area->top)
-                    continue;
+                if (!reaches(m_bounds[static_cast<std::size_t>(quad)], *area)) continue;
                 for (const int corner : {0, 1, 2, 0, 2, 3}) m_selected.push_back((quad - start) * 4 + corner);
             }
             if (m_selected.empty()) continue;

@@ -48,6 +48,8 @@ private:
     void drawWhole(const DrawList& list);
     bool keepsBackBuffer();
     bool prepareCanvas();
+    bool costsLessWhole(const DrawList& list, const std::vector<FrameDamage::Area>& damage) const;
+    double costOf(const DrawList& list, const FrameDamage::Area& area) const;
     void drawArea(const DrawList& list, const FrameDamage::Area& area, bool onBlack);
     void findOpaqueBatches(const DrawList& list);
     void findBounds(const DrawList& list);
@@ -75,5 +77,6 @@ private:
     FrameDamage m_damage;
     std::vector<bool> m_opaque;              ///< for each batch of the frame being drawn: it hides what lies under it
     std::vector<FrameDamage::Area> m_bounds; ///< for each quad of the frame being drawn: what it can change
+    std::vector<FrameDamage::Area> m_batchBounds; ///< for each batch: around its quads' bounds
     std::vector<int> m_selected;
 };
