@@ -514,18 +514,24 @@ void Window::proposeStill(const DrawList& list, const Area& area) {
 
     const int cover = findCover(list, region);
     listReaching(list, region, std::max(cover, 0));
+    // Up to the lowest quad that changed, or that reads or writes the target's alpha, which a texture keeps and a back
+    // buffer may not.
     const std::vector<bool>& changed = m_damage.getChanged();
-    const auto firstChanged =
-        std::ranges::find_if(m_reaching, [&](int quad) { return changed[static_cast<std::size_t>(quad)]; });
+    const auto& batches = list.getBatches();
+    std::size_t batch = 0;
+    const auto last = std::ranges::find_if(m_reaching, [&](int quad) {
+        while (batches[batch].firstQuad + batches[batch].quadCount <= quad) ++batch;
+        const Blend blend = batches[batch].blend;
+        return changed[static_cast<std::size_t>(quad)] || blend == Blend::Replace || blend == Blend::InsideMask;
+    });
     // Copying what a single quad would draw saves nothing.
-    if (firstChanged - m_reaching.begin() < 2) return;
+    if (last - m_reaching.begin() < 2) return;
     StillPart& part = m_stillParts.emplace_back();
     part.region = region;
     part.onBlack = cover < 0;
     part.lastUsed = m_frameNumber;
-    const auto& batches = list.getBatches();
-    std::size_t batch = 0;
-    for (auto quad = m_reaching.begin(); quad != firstChanged; ++quad) {
+    batch = 0;
+    for (auto quad = m_reaching.begin(); quad != last; ++quad) {
         while (batches[batch].firstQuad + batches[batch].quadCount <= *quad) ++batch;
         const DrawList::Batch& from = batches[batch];
         StillQuad& kept = part.quads.emplace_back(StillQuad{from.texture, from.blend, from.clip, {}});
