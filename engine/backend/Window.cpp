@@ -494,7 +494,7 @@ void Window::drawOverStill(const DrawList& list, const Area& area, const StillPa
 /// overlaps, as a still part to draw once they stand the same in a later frame.
 void Window::proposeStill(const DrawList& list, const Area& area) {
     // On a coarser grid than the damage, so that what moves a little, or flickers in small pieces, stays inside.
-    constexpr int kGrid = 32;
+    constexpr int kGrid = 16;
     const Area all = FrameDamage::whole(list.getFrameSize());
     const Area around{area.left / kGrid * kGrid, area.top / kGrid * kGrid,
                       std::min(all.right, (area.right + kGrid - 1) / kGrid * kGrid),
