@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string_view>
 
 namespace {
@@ -29,6 +30,11 @@ SDL_BlendMode toSdl(Blend blend) {
     case Blend::Replace: break;
     }
     return SDL_BLENDMODE_NONE;
+}
+
+/// Whether the two overlap.
+bool reaches(const Area& bounds, const Area& area) {
+    return bounds.left < area.right && bounds.right > area.left && bounds.top < area.bottom && bounds.bottom > area.top;
 }
 
 SDL_Rect toSdl(const Rect& world, Size frame) {
@@ -167,6 +173,7 @@ Window::Window(SDL_Window* window, SDL_Renderer* renderer, Size frame)
 
 Window::~Window() {
     if (m_canvas) SDL_DestroyTexture(m_canvas);
+    if (m_still) SDL_DestroyTexture(m_still);
     m_renderer.reset();
     SDL_DestroyWindow(m_window);
 }
@@ -185,6 +192,7 @@ Point Window::toWindow(Point world) const {
 }
 
 void Window::invalidate() {
+    m_stillParts.clear();
     m_shown.reset({});
     m_holdsShown = false;
     m_presented = false;
@@ -211,19 +219,21 @@ Bitmap Window::capture(const DrawList& list) {
 
 /// Leaves the picture of `list` in the back buffer. Where only parts of the frame changed, only they are drawn again,
 /// into a picture that lasts from frame to frame: the back buffer itself where its content outlives being shown, else
-/// a canvas that is then copied into it. A frame that changed nearly everywhere is drawn whole.
+/// a canvas that is then copied into it. In the back buffer, what stands still under what changes is copied from still
+/// parts. A frame that changed nearly everywhere, or in more pieces than pay, is drawn whole.
 void Window::drawFrame(const DrawList& list) {
     uploadTextures(list);
     findOpaqueBatches(list);
     findBounds(list);
     if (!m_keepsBackBuffer) m_keepsBackBuffer = keepsBackBuffer();
     const std::vector<Area>& damage = m_damage.find(m_shown, list);
-    const bool whole = m_damage.isWhole();
+    const bool whole = m_damage.isWhole() || costsLessWhole(list, damage);
+    ++m_frameNumber;
     if (*m_keepsBackBuffer) {
         if (whole || !m_holdsShown)
             drawWhole(list);
         else
-            for (const Area& area : damage) drawArea(list, area, true);
+            drawParts(list, damage);
         m_holdsShown = true;
     } else if (whole || !prepareCanvas()) {
         drawWhole(list);
@@ -250,6 +260,26 @@ void Window::drawFrame(const DrawList& list) {
         SDL_RenderCopy(renderer, m_canvas, nullptr, &frame);
     }
     m_shown = list;
+}
+
+/// Draws each damaged area over the last picture: from its still part where that holds, else from the quad that hides
+/// it. Parts that were not used for a while are let go.
+void Window::drawParts(const DrawList& list, const std::vector<Area>& damage) {
+    m_proposals.clear();
+    m_partOf.assign(damage.size(), -1);
+    if (list.getFrameSize() == m_frame && prepareStill()) {
+        for (std::size_t area = 0; area < damage.size(); ++area) m_partOf[area] = findStill(list, damage[area]);
+        drawStillParts(list);
+    }
+    for (std::size_t area = 0; area < damage.size(); ++area) {
+        if (m_partOf[area] >= 0)
+            drawOverStill(list, damage[area], m_stillParts[static_cast<std::size_t>(m_partOf[area])]);
+        else
+            drawArea(list, damage[area], true);
+    }
+    for (const Area& area : m_proposals) proposeStill(list, area);
+    constexpr int kForgetAfter = 300; // frames
+    std::erase_if(m_stillParts, [&](const StillPart& part) { return part.lastUsed < m_frameNumber - kForgetAfter; });
 }
 
 void Window::drawWhole(const DrawList& list) {
@@ -304,6 +334,212 @@ bool Window::prepareCanvas() {
     return true;
 }
 
+/// Whether drawing the frame whole costs the rasteriser less than drawing it in `damage`'s parts: each part is a pass
+/// over the batches that reach into it, and a draw call costs as much as many pixels.
+bool Window::costsLessWhole(const DrawList& list, const std::vector<Area>& damage) const {
+    const double whole = costOf(list, FrameDamage::whole(list.getFrameSize()));
+    double parts = 0;
+    for (const Area& area : damage)
+        if ((parts += costOf(list, area)) >= whole) return true;
+    return false;
+}
+
+/// What drawing `area` costs, in pixels of quads put together, from the last quad that hides all of it on.
+double Window::costOf(const DrawList& list, const Area& area) const {
+    // A draw call costs about as much as this many pixels, as measured in whole frames on Mesa's software rasteriser,
+    // whose threads share out the pixels but not the calls.
+    constexpr double kCallPixels = 4000;
+    const double pixelsPerSquarePoint = static_cast<double>(getPixelsPerPoint()) * getPixelsPerPoint();
+    const int cover = std::max(findCover(list, area), 0);
+    const auto& batches = list.getBatches();
+    double cost = 0;
+    for (std::size_t index = 0; index < batches.size(); ++index) {
+        const DrawList::Batch& batch = batches[index];
+        const int end = batch.firstQuad + batch.quadCount;
+        if (end <= cover || !reaches(m_batchBounds[index], area)) continue;
+        const Upload* upload = batch.texture ? findUpload(*batch.texture) : nullptr;
+        if (upload && upload->clear && (batch.blend == Blend::Normal || batch.blend == Blend::Additive)) continue;
+        double pixels = 0;
+        for (int quad = std::max(batch.firstQuad, cover); quad < end; ++quad) {
+            const Area& bounds = m_bounds[static_cast<std::size_t>(quad)];
+            if (reaches(bounds, area))
+                pixels += static_cast<double>(std::min(bounds.right, area.right) - std::max(bounds.left, area.left))
+                          * (std::min(bounds.bottom, area.bottom) - std::max(bounds.top, area.top));
+        }
+        if (pixels > 0) cost += kCallPixels + pixels * pixelsPerSquarePoint;
+    }
+    return cost;
+}
+
+/// The texture of still parts, where the frame's tiles fall on whole pixels of a window without bars.
+bool Window::prepareStill() {
+    const float scale = getPixelsPerPoint();
+    const float tile = scale * 8;
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(getRenderer(), &width, &height);
+    if (std::abs(tile - std::round(tile)) > 1e-4f || width != toPixel(m_frame.width * scale)
+        || height != toPixel(m_frame.height * scale) || width > kMaxTextureSide || height > kMaxTextureSide) {
+        m_stillParts.clear();
+        return false;
+    }
+    if (m_still) {
+        int oldWidth = 0;
+        int oldHeight = 0;
+        SDL_QueryTexture(m_still, nullptr, nullptr, &oldWidth, &oldHeight);
+        if (oldWidth == width && oldHeight == height) return true;
+        SDL_DestroyTexture(std::exchange(m_still, nullptr));
+        m_stillParts.clear();
+    }
+    m_still = SDL_CreateTexture(getRenderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!m_still) return false;
+    SDL_SetTextureBlendMode(m_still, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(m_still, SDL_ScaleModeNearest);
+    return true;
+}
+
+/// The quads that drawing `region` from `cover` on would draw, into `m_reaching`.
+void Window::listReaching(const DrawList& list, const Area& region, int cover) {
+    m_reaching.clear();
+    const auto& batches = list.getBatches();
+    for (std::size_t index = 0; index < batches.size(); ++index) {
+        const DrawList::Batch& batch = batches[index];
+        const int end = batch.firstQuad + batch.quadCount;
+        if (end <= cover || !reaches(m_batchBounds[index], region)) continue;
+        const Upload* upload = batch.texture ? findUpload(*batch.texture) : nullptr;
+        if (batch.texture && (!upload || !upload->texture)) continue;
+        if (upload && upload->clear && (batch.blend == Blend::Normal || batch.blend == Blend::Additive)) continue;
+        for (int quad = std::max(batch.firstQuad, cover); quad < end; ++quad)
+            if (reaches(m_bounds[static_cast<std::size_t>(quad)], region)) m_reaching.push_back(quad);
+    }
+}
+
+/// The still part that holds `area`, if the quads under its lowest changing one stand as they did when it was
+/// noted; else -1, and the area or the part is noted again once the frame is drawn.
+int Window::findStill(const DrawList& list, const Area& area) {
+    const auto part = std::ranges::find_if(m_stillParts, [&](const StillPart& p) { return p.region.contains(area); });
+    if (part == m_stillParts.end()) {
+        m_proposals.push_back(area);
+        return -1;
+    }
+    if (part->checked != m_frameNumber) {
+        part->checked = m_frameNumber;
+        part->above = standsStill(list, *part);
+        if (part->above < 0) m_proposals.push_back(part->region);
+    }
+    if (part->above < 0) return -1;
+    part->lastUsed = m_frameNumber;
+    return static_cast<int>(part - m_stillParts.begin());
+}
+
+/// The first quad above `part`'s, if its quads are the lowest of those that reach into its region now; else -1.
+int Window::standsStill(const DrawList& list, StillPart& part) {
+    part.cover = findCover(list, part.region);
+    if (part.onBlack != (part.cover < 0)) return -1;
+    listReaching(list, part.region, std::max(part.cover, 0));
+    if (m_reaching.size() < part.quads.size()) return -1;
+    const auto& vertices = list.getVertices();
+    const auto& batches = list.getBatches();
+    std::size_t batch = 0;
+    const auto same = [&](const StillQuad& kept, int quad) {
+        while (batches[batch].firstQuad + batches[batch].quadCount <= quad) ++batch;
+        const DrawList::Batch& now = batches[batch];
+        return kept.texture == now.texture && kept.blend == now.blend && kept.clip == now.clip
+               && std::memcmp(kept.corners.data(), &vertices[static_cast<std::size_t>(quad) * 4], sizeof kept.corners)
+                      == 0;
+    };
+    if (!std::equal(part.quads.begin(), part.quads.end(), m_reaching.begin(), same)) return -1;
+    return m_reaching[part.quads.size() - 1] + 1;
+}
+
+/// Draws into `m_still` the parts found for this frame that it does not hold yet, all in one pass, since each change
+/// of target makes the rasteriser finish what it was given.
+void Window::drawStillParts(const DrawList& list) {
+    SDL_Renderer* renderer = getRenderer();
+    const float scale = getPixelsPerPoint(); // the target's own is 1
+    bool started = false;
+    for (StillPart& part : m_stillParts) {
+        if (part.drawn || part.checked != m_frameNumber || part.above < 0) continue;
+        if (!started) {
+            SDL_SetRenderTarget(renderer, m_still);
+            SDL_RenderSetScale(renderer, scale, scale);
+            started = true;
+        }
+        const Area& region = part.region;
+        if (part.onBlack) {
+            const SDL_Rect rect{region.left, region.top, region.right - region.left, region.bottom - region.top};
+            SDL_RenderSetClipRect(renderer, &rect);
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+            SDL_RenderFillRect(renderer, &rect);
+        }
+        drawBatches(list, &region, std::max(part.cover, 0), &m_opaque, part.above);
+        part.drawn = true;
+    }
+    if (started) SDL_SetRenderTarget(renderer, nullptr);
+}
+
+/// Draws `area` from its still part: the part's pixels, then the quads above them.
+void Window::drawOverStill(const DrawList& list, const Area& area, const StillPart& part) {
+    const float scale = getPixelsPerPoint();
+    const auto pixel = [&](int points) { return toPixel(static_cast<float>(points) * scale); };
+    const SDL_Rect from{pixel(area.left), pixel(area.top), pixel(area.right) - pixel(area.left),
+                        pixel(area.bottom) - pixel(area.top)};
+    const SDL_Rect to{area.left, area.top, area.right - area.left, area.bottom - area.top};
+    SDL_RenderSetClipRect(getRenderer(), nullptr);
+    SDL_RenderCopy(getRenderer(), m_still, &from, &to);
+    drawBatches(list, &area, part.above, &m_opaque);
+}
+
+/// Notes the quads under the lowest one that changed in a region around `area`, joined with the parts that it
+/// overlaps, as a still part to draw once they stand the same in a later frame.
+void Window::proposeStill(const DrawList& list, const Area& area) {
+    // On a coarser grid than the damage, so that what moves a little, or flickers in small pieces, stays inside.
+    constexpr int kGrid = 16;
+    const Area all = FrameDamage::whole(list.getFrameSize());
+    const Area around{area.left / kGrid * kGrid, area.top / kGrid * kGrid,
+                      std::min(all.right, (area.right + kGrid - 1) / kGrid * kGrid),
+                      std::min(all.bottom, (area.bottom + kGrid - 1) / kGrid * kGrid)};
+    Area region = around;
+    for (const StillPart& part : m_stillParts) {
+        const Area& other = part.region;
+        if (reaches(other, region))
+            region = {std::min(region.left, other.left), std::min(region.top, other.top),
+                      std::max(region.right, other.right), std::max(region.bottom, other.bottom)};
+    }
+    const auto size = [](const Area& a) { return (a.right - a.left) * (a.bottom - a.top); };
+    // A part that keeps growing, as under something that moves along, starts again where it is now.
+    if (size(region) > 4 * size(around)) region = around;
+    std::erase_if(m_stillParts, [&](const StillPart& part) { return reaches(part.region, region); });
+    if (m_stillParts.size() >= kMaxStillParts) return;
+
+    const int cover = findCover(list, region);
+    listReaching(list, region, std::max(cover, 0));
+    // Up to the lowest quad that changed, or that reads or writes the target's alpha, which a texture keeps and a back
+    // buffer may not.
+    const std::vector<bool>& changed = m_damage.getChanged();
+    const auto& batches = list.getBatches();
+    std::size_t batch = 0;
+    const auto last = std::ranges::find_if(m_reaching, [&](int quad) {
+        while (batches[batch].firstQuad + batches[batch].quadCount <= quad) ++batch;
+        const Blend blend = batches[batch].blend;
+        return changed[static_cast<std::size_t>(quad)] || blend == Blend::Replace || blend == Blend::InsideMask;
+    });
+    // Copying what a single quad would draw saves nothing.
+    if (last - m_reaching.begin() < 2) return;
+    StillPart& part = m_stillParts.emplace_back();
+    part.region = region;
+    part.onBlack = cover < 0;
+    part.lastUsed = m_frameNumber;
+    batch = 0;
+    for (auto quad = m_reaching.begin(); quad != last; ++quad) {
+        while (batches[batch].firstQuad + batches[batch].quadCount <= *quad) ++batch;
+        const DrawList::Batch& from = batches[batch];
+        StillQuad& kept = part.quads.emplace_back(StillQuad{from.texture, from.blend, from.clip, {}});
+        std::memcpy(kept.corners.data(), &list.getVertices()[static_cast<std::size_t>(*quad) * 4], sizeof kept.corners);
+    }
+}
+
 /// Draws what shows inside `area`, from the last quad that hides all of it on, else from black if `onBlack`.
 void Window::drawArea(const DrawList& list, const Area& area, bool onBlack) {
     const int cover = findCover(list, area);
@@ -336,9 +572,18 @@ void Window::findOpaqueBatches(const DrawList& list) {
 
 void Window::findBounds(const DrawList& list) {
     m_bounds.clear();
-    for (const DrawList::Batch& batch : list.getBatches())
-        for (int quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad)
-            m_bounds.push_back(FrameDamage::boundsOf(list, batch, quad));
+    m_batchBounds.clear();
+    for (const DrawList::Batch& batch : list.getBatches()) {
+        Area all{0, 0, 0, 0};
+        for (int quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+            const Area& bounds = m_bounds.emplace_back(FrameDamage::boundsOf(list, batch, quad));
+            if (bounds.left >= bounds.right || bounds.top >= bounds.bottom) continue;
+            all = all.left >= all.right ? bounds
+                                        : Area{std::min(all.left, bounds.left), std::min(all.top, bounds.top),
+                                               std::max(all.right, bounds.right), std::max(all.bottom, bounds.bottom)};
+        }
+        m_batchBounds.push_back(all);
+    }
 }
 
 /// The last quad that hides all of `area`: opaque, upright and unclipped there. -1 if there is none.
@@ -364,13 +609,14 @@ int Window::findCover(const DrawList& list, const Area& area) const {
 
 /// Draws the quads from `firstQuad` on that may reach into `area` (everywhere if null; else `list` is the frame being
 /// drawn, whose bounds are found), without blending those of the batches that `opaque` marks.
-void Window::drawBatches(const DrawList& list, const Area* area, int firstQuad, const std::vector<bool>* opaque) {
+void Window::drawBatches(const DrawList& list, const Area* area, int firstQuad, const std::vector<bool>* opaque,
+                         int endQuad) {
     constexpr int kStride = sizeof(DrawList::Vertex);
     const auto& batches = list.getBatches();
     for (std::size_t index = 0; index < batches.size(); ++index) {
         const DrawList::Batch& batch = batches[index];
-        const int end = batch.firstQuad + batch.quadCount;
-        if (end <= firstQuad) continue;
+        const int end = std::min(batch.firstQuad + batch.quadCount, endQuad);
+        if (end <= firstQuad || end <= batch.firstQuad) continue;
         const Upload* upload = batch.texture ? findUpload(*batch.texture) : nullptr;
         SDL_Texture* texture = upload ? upload->texture : nullptr;
         if (upload && upload->clear && (batch.blend == Blend::Normal || batch.blend == Blend::Additive)) continue;
@@ -387,12 +633,10 @@ void Window::drawBatches(const DrawList& list, const Area* area, int firstQuad, 
         const int* indices = nullptr;
         int quadCount = end - start;
         if (area) {
+            if (!reaches(m_batchBounds[index], *area)) continue;
             m_selected.clear();
             for (int quad = start; quad < end; ++quad) {
-                const Area& bounds = m_bounds[static_cast<std::size_t>(quad)];
-                if (bounds.left >= area->right || bounds.right <= area->left || bounds.top >= area->bottom
-                    || bounds.bottom <= area->top)
-                    continue;
+                if (!reaches(m_bounds[static_cast<std::size_t>(quad)], *area)) continue;
                 for (const int corner : {0, 1, 2, 0, 2, 3}) m_selected.push_back((quad - start) * 4 + corner);
             }
             if (m_selected.empty()) continue;

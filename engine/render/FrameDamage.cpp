@@ -96,6 +96,7 @@ const std::vector<FrameDamage::Area>& FrameDamage::find(const DrawList& before, 
     m_isWhole = false;
     const Size frame = after.getFrameSize();
     if (before.getFrameSize() != frame || before.getPixelsPerPoint() != after.getPixelsPerPoint()) {
+        m_changed.assign(after.getVertices().size() / 4, true);
         m_isWhole = true;
         m_areas.push_back(whole(frame));
         return m_areas;
@@ -104,6 +105,7 @@ const std::vector<FrameDamage::Area>& FrameDamage::find(const DrawList& before, 
     m_columns = (all.right + kTile - 1) / kTile;
     m_rows = (all.bottom + kTile - 1) / kTile;
     m_tiles.assign(static_cast<std::size_t>(m_columns) * m_rows, 0);
+    m_changed.assign(after.getVertices().size() / 4, false);
 
     if (before.getBatches() == after.getBatches())
         markSameShape(before, after);
@@ -120,6 +122,7 @@ void FrameDamage::markSameShape(const DrawList& before, const DrawList& after) {
             if (std::memcmp(quadVertices(before, quad), quadVertices(after, quad), 4 * sizeof(Vertex)) == 0) continue;
             mark(boundsOf(before, batch, quad));
             mark(boundsOf(after, batch, quad));
+            m_changed[static_cast<std::size_t>(quad)] = true;
         }
     }
 }
@@ -161,13 +164,16 @@ void FrameDamage::markByMatching(const DrawList& before, const DrawList& after) 
         }
         if (candidate == m_oldKeys.end() || candidate->hash != hash) {
             mark(boundsOf(after, batch, quad));
+            m_changed[static_cast<std::size_t>(quad)] = true;
             continue;
         }
         m_used[static_cast<std::size_t>(candidate - m_oldKeys.begin())] = true;
-        if (candidate->quad < highestTaken)
+        if (candidate->quad < highestTaken) {
             mark(boundsOf(after, batch, quad));
-        else
+            m_changed[static_cast<std::size_t>(quad)] = true;
+        } else {
             highestTaken = candidate->quad;
+        }
     }
     for (std::size_t index = 0; index < m_oldKeys.size(); ++index) {
         const int quad = m_oldKeys[index].quad;

@@ -26,6 +26,8 @@ public:
     /// The whole of a frame of that size, as one area.
     static Area whole(Size frame);
     bool isWhole() const { return m_isWhole; }
+    /// For each quad of the last `after`, whether it made damage: it moved, changed, came or rose above another.
+    const std::vector<bool>& getChanged() const { return m_changed; }
 
     /// What a quad can change: its box, cut by its clip, narrowed to where its texture is not transparent as far as
     /// the texture's device copy tells, and widened by a point, for pixels that it only touches. Empty if nothing.
@@ -60,5 +62,6 @@ private:
     std::vector<Key> m_oldKeys;
     std::vector<bool> m_used;
     std::vector<Area> m_areas;
+    std::vector<bool> m_changed;
     bool m_isWhole = false;
 };

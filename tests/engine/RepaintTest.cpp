@@ -180,6 +180,37 @@ TEST(Repaint, AFrameDrawnOverTheLastIsTheFrameDrawnWhole) {
     }
 }
 
+/// Layers that stand still under something that moves are kept from frame to frame, in a window whose tiles fall on
+/// whole pixels, and a frame drawn over them is still the frame drawn whole: when they are kept, when one of them
+/// changes, and where no quad hides all of what lies under them.
+TEST(Repaint, LayersKeptUnderWhatMovesShowWhatAFrameDrawnWholeWould) {
+    const Scene scene;
+    const auto step = [&](DrawList& list, int turn) {
+        list.reset(kFrame, 2);
+        scene.quad(list, scene.ground, {0, 0, 120, 100}); // the right of the frame is on black
+        scene.quad(list, scene.glass, {20, 20, 60, 40}, turn == 4 ? colors::kGreen : colors::kWhite);
+        if (turn < 6) scene.quad(list, scene.glass, {130, 30, 50, 50});
+        scene.speck(list, {30, 30});
+        scene.speck(list, {140, 20}, Blend::Additive);
+        // What moves: a little every frame, on top, over both stacks.
+        scene.quad(list, scene.mark, {40 + 0.5f * static_cast<float>(turn % 3), 35, 12, 12}, {255, 255, 255, 100});
+        scene.turned(list, {155, 50.5f + 0.25f * static_cast<float>(turn % 2)});
+        scene.quad(list, scene.glass, {10, 70, 20, 20}); // above the still, never moving
+    };
+    const auto kept = Window::openOffscreen(kFrame, {400, 200});
+    const auto fresh = Window::openOffscreen(kFrame, {400, 200});
+    ASSERT_TRUE(kept && fresh);
+    DrawList list;
+    for (int turn = 0; turn < 9; ++turn) {
+        step(list, turn);
+        const Bitmap drawnOver = kept->capture(list);
+        fresh->invalidate();
+        const Bitmap drawnWhole = fresh->capture(list);
+        EXPECT_TRUE(drawnOver.pixels == drawnWhole.pixels) << "turn " << turn;
+        kept->show(list);
+    }
+}
+
 /// The transparent part of an image that moves is no damage, once the window knows the image's pixels.
 TEST(FrameDamage, LeavesOutWhereAMovingImageIsTransparent) {
     const Scene scene;
