@@ -17,6 +17,17 @@ int toPixel(float value) {
     return static_cast<int>(std::lround(value));
 }
 
+SDL_Point sizeOf(SDL_Texture* texture) {
+    SDL_Point size{0, 0};
+    SDL_QueryTexture(texture, nullptr, nullptr, &size.x, &size.y);
+    return size;
+}
+
+bool hasSize(SDL_Texture* texture, int width, int height) {
+    const SDL_Point size = sizeOf(texture);
+    return size.x == width && size.y == height;
+}
+
 /// Colours are premultiplied throughout, which keeps dark fringes away from the edges of scaled images.
 SDL_BlendMode toSdl(Blend blend) {
     const auto mode = [](SDL_BlendFactor source, SDL_BlendFactor target) {
@@ -240,12 +251,10 @@ void Window::drawFrame(const DrawList& list) {
         m_holdsShown = false;
     } else {
         SDL_Renderer* renderer = getRenderer();
-        int width = 0;
-        int height = 0;
-        SDL_QueryTexture(m_canvas, nullptr, nullptr, &width, &height);
+        const SDL_Point size = sizeOf(m_canvas);
         SDL_SetRenderTarget(renderer, m_canvas);
-        SDL_RenderSetScale(renderer, static_cast<float>(width) / list.getFrameSize().width,
-                           static_cast<float>(height) / list.getFrameSize().height);
+        SDL_RenderSetScale(renderer, static_cast<float>(size.x) / list.getFrameSize().width,
+                           static_cast<float>(size.y) / list.getFrameSize().height);
         if (m_holdsShown)
             for (const Area& area : damage) drawArea(list, area, true);
         else
@@ -316,10 +325,7 @@ bool Window::prepareCanvas() {
     const int width = std::clamp(toPixel(m_frame.width * getPixelsPerPoint()), 1, kMaxTextureSide);
     const int height = std::clamp(toPixel(m_frame.height * getPixelsPerPoint()), 1, kMaxTextureSide);
     if (m_canvas) {
-        int oldWidth = 0;
-        int oldHeight = 0;
-        SDL_QueryTexture(m_canvas, nullptr, nullptr, &oldWidth, &oldHeight);
-        if (oldWidth == width && oldHeight == height) return true;
+        if (hasSize(m_canvas, width, height)) return true;
         SDL_DestroyTexture(std::exchange(m_canvas, nullptr));
     }
     m_holdsShown = false;
@@ -384,10 +390,7 @@ bool Window::prepareStill() {
         return false;
     }
     if (m_still) {
-        int oldWidth = 0;
-        int oldHeight = 0;
-        SDL_QueryTexture(m_still, nullptr, nullptr, &oldWidth, &oldHeight);
-        if (oldWidth == width && oldHeight == height) return true;
+        if (hasSize(m_still, width, height)) return true;
         SDL_DestroyTexture(std::exchange(m_still, nullptr));
         m_stillParts.clear();
     }

@@ -69,6 +69,14 @@ bool covers(const std::vector<FrameDamage::Area>& areas, int x, int y) {
                                [&](const auto& a) { return x >= a.left && x < a.right && y >= a.top && y < a.bottom; });
 }
 
+/// The frame as a window that keeps its picture draws it over the last, checked against a window that draws it whole.
+Bitmap drawnOverTheLast(Window& kept, Window& fresh, const DrawList& list, int turn) {
+    Bitmap drawnOver = kept.capture(list);
+    fresh.invalidate();
+    EXPECT_TRUE(drawnOver.pixels == fresh.capture(list).pixels) << "turn " << turn;
+    return drawnOver;
+}
+
 } // namespace
 
 TEST(FrameDamage, CoversWhatMovedCameWentOrChangedPlacesAndNothingElse) {
@@ -170,11 +178,7 @@ TEST(Repaint, AFrameDrawnOverTheLastIsTheFrameDrawnWhole) {
     DrawList list;
     for (int turn = 0; turn < 6; ++turn) {
         step(list, turn);
-        const Bitmap drawnOver = kept->capture(list);
-        fresh->invalidate();
-        const Bitmap drawnWhole = fresh->capture(list);
-        ASSERT_EQ(drawnOver.width, 400);
-        EXPECT_TRUE(drawnOver.pixels == drawnWhole.pixels) << "turn " << turn;
+        ASSERT_EQ(drawnOverTheLast(*kept, *fresh, list, turn).width, 400);
         EXPECT_TRUE(kept->show(list)) << "a captured frame is not on the screen yet";
         EXPECT_FALSE(kept->show(list)) << "an equal frame is not drawn again";
     }
@@ -203,10 +207,7 @@ TEST(Repaint, LayersKeptUnderWhatMovesShowWhatAFrameDrawnWholeWould) {
     DrawList list;
     for (int turn = 0; turn < 9; ++turn) {
         step(list, turn);
-        const Bitmap drawnOver = kept->capture(list);
-        fresh->invalidate();
-        const Bitmap drawnWhole = fresh->capture(list);
-        EXPECT_TRUE(drawnOver.pixels == drawnWhole.pixels) << "turn " << turn;
+        drawnOverTheLast(*kept, *fresh, list, turn);
         kept->show(list);
     }
 }
