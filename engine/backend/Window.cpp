@@ -43,9 +43,10 @@ SDL_BlendMode toSdl(Blend blend) {
     return SDL_BLENDMODE_NONE;
 }
 
-/// Whether the two overlap.
-bool reaches(const Area& bounds, const Area& area) {
-    return bounds.left < area.right && bounds.right > area.left && bounds.top < area.bottom && bounds.bottom > area.top;
+/// The batch that holds `quad`, moving `batch` on from where an earlier, lower quad's was found.
+const DrawList::Batch& batchOf(const std::vector<DrawList::Batch>& batches, int quad, std::size_t& batch) {
+    while (batches[batch].firstQuad + batches[batch].quadCount <= quad) ++batch;
+    return batches[batch];
 }
 
 SDL_Rect toSdl(const Rect& world, Size frame) {
@@ -362,13 +363,13 @@ double Window::costOf(const DrawList& list, const Area& area) const {
     for (std::size_t index = 0; index < batches.size(); ++index) {
         const DrawList::Batch& batch = batches[index];
         const int end = batch.firstQuad + batch.quadCount;
-        if (end <= cover || !reaches(m_batchBounds[index], area)) continue;
+        if (end <= cover || !m_batchBounds[index].overlaps(area)) continue;
         const Upload* upload = batch.texture ? findUpload(*batch.texture) : nullptr;
-        if (upload && upload->clear && (batch.blend == Blend::Normal || batch.blend == Blend::Additive)) continue;
+        if (upload && upload->clear && keepsUnderTransparent(batch.blend)) continue;
         double pixels = 0;
         for (int quad = std::max(batch.firstQuad, cover); quad < end; ++quad) {
             const Area& bounds = m_bounds[static_cast<std::size_t>(quad)];
-            if (reaches(bounds, area))
+            if (bounds.overlaps(area))
                 pixels += static_cast<double>(std::min(bounds.right, area.right) - std::max(bounds.left, area.left))
                           * (std::min(bounds.bottom, area.bottom) - std::max(bounds.top, area.top));
         }
@@ -408,12 +409,12 @@ void Window::listReaching(const DrawList& list, const Area& region, int cover) {
     for (std::size_t index = 0; index < batches.size(); ++index) {
         const DrawList::Batch& batch = batches[index];
         const int end = batch.firstQuad + batch.quadCount;
-        if (end <= cover || !reaches(m_batchBounds[index], region)) continue;
+        if (end <= cover || !m_batchBounds[index].overlaps(region)) continue;
         const Upload* upload = batch.texture ? findUpload(*batch.texture) : nullptr;
         if (batch.texture && (!upload || !upload->texture)) continue;
-        if (upload && upload->clear && (batch.blend == Blend::Normal || batch.blend == Blend::Additive)) continue;
+        if (upload && upload->clear && keepsUnderTransparent(batch.blend)) continue;
         for (int quad = std::max(batch.firstQuad, cover); quad < end; ++quad)
-            if (reaches(m_bounds[static_cast<std::size_t>(quad)], region)) m_reaching.push_back(quad);
+            if (m_bounds[static_cast<std::size_t>(quad)].overlaps(region)) m_reaching.push_back(quad);
     }
 }
 
@@ -445,8 +446,7 @@ int Window::standsStill(const DrawList& list, StillPart& part) {
     const auto& batches = list.getBatches();
     std::size_t batch = 0;
     const auto same = [&](const StillQuad& kept, int quad) {
-        while (batches[batch].firstQuad + batches[batch].quadCount <= quad) ++batch;
-        const DrawList::Batch& now = batches[batch];
+        const DrawList::Batch& now = batchOf(batches, quad, batch);
         return kept.texture == now.texture && kept.blend == now.blend && kept.clip == now.clip
                && std::memcmp(kept.corners.data(), &vertices[static_cast<std::size_t>(quad) * 4], sizeof kept.corners)
                       == 0;
@@ -505,15 +505,12 @@ void Window::proposeStill(const DrawList& list, const Area& area) {
                       std::min(all.bottom, (area.bottom + kGrid - 1) / kGrid * kGrid)};
     Area region = around;
     for (const StillPart& part : m_stillParts) {
-        const Area& other = part.region;
-        if (reaches(other, region))
-            region = {std::min(region.left, other.left), std::min(region.top, other.top),
-                      std::max(region.right, other.right), std::max(region.bottom, other.bottom)};
+        if (part.region.overlaps(region)) region = region.joined(part.region);
     }
     const auto size = [](const Area& a) { return (a.right - a.left) * (a.bottom - a.top); };
     // A part that keeps growing, as under something that moves along, starts again where it is now.
     if (size(region) > 4 * size(around)) region = around;
-    std::erase_if(m_stillParts, [&](const StillPart& part) { return reaches(part.region, region); });
+    std::erase_if(m_stillParts, [&](const StillPart& part) { return part.region.overlaps(region); });
     if (m_stillParts.size() >= kMaxStillParts) return;
 
     const int cover = findCover(list, region);
@@ -524,8 +521,7 @@ void Window::proposeStill(const DrawList& list, const Area& area) {
     const auto& batches = list.getBatches();
     std::size_t batch = 0;
     const auto last = std::ranges::find_if(m_reaching, [&](int quad) {
-        while (batches[batch].firstQuad + batches[batch].quadCount <= quad) ++batch;
-        const Blend blend = batches[batch].blend;
+        const Blend blend = batchOf(batches, quad, batch).blend;
         return changed[static_cast<std::size_t>(quad)] || blend == Blend::Replace || blend == Blend::InsideMask;
     });
     // Copying what a single quad would draw saves nothing.
@@ -536,8 +532,7 @@ void Window::proposeStill(const DrawList& list, const Area& area) {
     part.lastUsed = m_frameNumber;
     batch = 0;
     for (auto quad = m_reaching.begin(); quad != last; ++quad) {
-        while (batches[batch].firstQuad + batches[batch].quadCount <= *quad) ++batch;
-        const DrawList::Batch& from = batches[batch];
+        const DrawList::Batch& from = batchOf(batches, *quad, batch);
         StillQuad& kept = part.quads.emplace_back(StillQuad{from.texture, from.blend, from.clip, {}});
         std::memcpy(kept.corners.data(), &list.getVertices()[static_cast<std::size_t>(*quad) * 4], sizeof kept.corners);
     }
@@ -580,10 +575,7 @@ void Window::findBounds(const DrawList& list) {
         Area all{0, 0, 0, 0};
         for (int quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
             const Area& bounds = m_bounds.emplace_back(FrameDamage::boundsOf(list, batch, quad));
-            if (bounds.left >= bounds.right || bounds.top >= bounds.bottom) continue;
-            all = all.left >= all.right ? bounds
-                                        : Area{std::min(all.left, bounds.left), std::min(all.top, bounds.top),
-                                               std::max(all.right, bounds.right), std::max(all.bottom, bounds.bottom)};
+            if (!bounds.isEmpty()) all = all.isEmpty() ? bounds : all.joined(bounds);
         }
         m_batchBounds.push_back(all);
     }
@@ -622,7 +614,7 @@ void Window::drawBatches(const DrawList& list, const Area* area, int firstQuad, 
         if (end <= firstQuad || end <= batch.firstQuad) continue;
         const Upload* upload = batch.texture ? findUpload(*batch.texture) : nullptr;
         SDL_Texture* texture = upload ? upload->texture : nullptr;
-        if (upload && upload->clear && (batch.blend == Blend::Normal || batch.blend == Blend::Additive)) continue;
+        if (upload && upload->clear && keepsUnderTransparent(batch.blend)) continue;
         SDL_Rect clip = toSdl(batch.clip, list.getFrameSize());
         const bool whole = batch.clip.size() == list.getFrameSize();
         if (area) {
@@ -636,10 +628,10 @@ void Window::drawBatches(const DrawList& list, const Area* area, int firstQuad, 
         const int* indices = nullptr;
         int quadCount = end - start;
         if (area) {
-            if (!reaches(m_batchBounds[index], *area)) continue;
+            if (!m_batchBounds[index].overlaps(*area)) continue;
             m_selected.clear();
             for (int quad = start; quad < end; ++quad) {
-                if (!reaches(m_bounds[static_cast<std::size_t>(quad)], *area)) continue;
+                if (!m_bounds[static_cast<std::size_t>(quad)].overlaps(*area)) continue;
                 for (const int corner : {0, 1, 2, 0, 2, 3}) m_selected.push_back((quad - start) * 4 + corner);
             }
             if (m_selected.empty()) continue;

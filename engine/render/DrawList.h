@@ -16,6 +16,11 @@ enum class Blend {
     InsideMask, ///< (destination alpha, zero): shows only where the target is already opaque
 };
 
+/// Whether a fully transparent pixel drawn so leaves what lies under it as it was.
+constexpr bool keepsUnderTransparent(Blend blend) {
+    return blend == Blend::Normal || blend == Blend::Additive;
+}
+
 class DrawList {
 public:
     /// In points from the frame's top-left corner, with a premultiplied colour: ready for the renderer as it is.

@@ -34,7 +34,7 @@ std::uint64_t hashOf(const DrawList& list, const Batch& batch, int quad) {
 /// Narrows the box of a quad that shows an upright part of its texture to where that part is not transparent, for
 /// the blends that leave what lies under a transparent pixel as it was. False if nothing of it shows.
 bool narrowToShown(const Batch& batch, const Vertex* v, float& left, float& right, float& top, float& bottom) {
-    if (!batch.texture || (batch.blend != Blend::Normal && batch.blend != Blend::Additive)) return true;
+    if (!batch.texture || !keepsUnderTransparent(batch.blend)) return true;
     const Texture::DeviceCopy* copy = batch.texture->getDeviceCopy();
     // u must go with x and v with y, as in every quad that is neither turned nor shows a turned atlas frame.
     const bool upright =

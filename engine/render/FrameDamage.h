@@ -3,6 +3,7 @@
 
 #include "engine/render/DrawList.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -15,6 +16,15 @@ public:
         bool operator==(const Area&) const = default;
         bool contains(const Area& other) const {
             return left <= other.left && top <= other.top && right >= other.right && bottom >= other.bottom;
+        }
+        bool overlaps(const Area& other) const {
+            return left < other.right && right > other.left && top < other.bottom && bottom > other.top;
+        }
+        bool isEmpty() const { return left >= right || top >= bottom; }
+        /// The least area around both.
+        Area joined(const Area& other) const {
+            return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+                    std::max(bottom, other.bottom)};
         }
     };
 
