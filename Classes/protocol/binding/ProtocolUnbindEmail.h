@@ -17,8 +17,7 @@ public:
     }
     bool decode() override {
         const bool offered = YkProtocolResponse::decode();
-        // A refusal whose reason arrived changed nothing; one cut before its reason may have taken the address off.
-        if (!succeeded() && !getResponseBuffer()->isBad()) m_rename.answered(false);
+        m_rename.read(*this);
         return offered;
     }
     void onDecodeSuccess() override {

@@ -29,6 +29,11 @@ public:
         m_earlier = std::exchange(s_pending, Change{account->getUsername(), std::move(newName), std::move(password)});
         m_isAsked = true;
     }
+    /// When the reply has been read: a refusal whose reason arrived changed nothing, and so answers the request; one
+    /// cut before its reason may have renamed the account, and leaves it unconfirmed.
+    void read(const YkProtocol& reply) {
+        if (!reply.succeeded() && !reply.getResponseBuffer()->isBad()) answered(false);
+    }
     /// When the answer has come with its result and, for a failure, its reason. A success has told the new name; a
     /// failure changed nothing, so a change still unconfirmed from before stands.
     void answered(bool renamed) {
