@@ -1,9 +1,11 @@
-// What ./test says when it is given what it cannot use.
+// What ./test says: of what it cannot use, and the names of the tests that it runs.
 
 #include "desktop/Programs.h"
 #include "support/Paths.h"
 
 #include <gmock/gmock.h>
+
+#include <sstream>
 
 namespace {
 
@@ -18,6 +20,20 @@ TEST(CommandLine, ASoakThatCannotRunSaysWhy) {
         EXPECT_EQ(test.exitStatus(), 2) << arguments;
         EXPECT_EQ(test.output(), std::string(reason) + "./test --help lists what it takes.\n");
     }
+}
+
+TEST(CommandLine, TestsAreListedByNamesThatDoNotChangeFromBuildToBuild) {
+    Program list("ctest --test-dir '" + paths::buildFolder() + "' --show-only");
+    EXPECT_EQ(list.exitStatus(), 0);
+    std::istringstream lines(list.output());
+    std::vector<std::string> printed;
+    bool named = false;
+    for (std::string line; std::getline(lines, line);) {
+        named |= line.ends_with(": StartUp/UpdateFault.IsReportedOnceAndOkTriesAgain/NoServer");
+        if (line.find("GetParam") != line.npos) printed.push_back(line);
+    }
+    EXPECT_TRUE(named);
+    EXPECT_THAT(printed, testing::IsEmpty());
 }
 
 } // namespace
