@@ -84,8 +84,12 @@ install_packages() {
         as_root=(sudo)
     fi
     say "Installing: ${missing[*]}"
-    "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    # A refusal (sudo's, for one) or a failure ends in a line of its own that names what to install.
+    local install=(env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends)
+    if ! { "${as_root[@]}" apt-get update -qq && "${as_root[@]}" "${install[@]}" "${missing[@]}"; }; then
+        say "The packages could not be installed. Please install, as root: ${missing[*]}"
+        exit 1
+    fi
 }
 
 # build <preset> [<target>...]

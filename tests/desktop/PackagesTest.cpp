@@ -13,15 +13,32 @@
 
 namespace {
 
-/// Runs the check with only the given programs on the PATH.
-Program checkWith(const std::vector<std::string>& programs) {
+/// Runs a function of the scripts with only the given programs on the PATH, and the given scripts in place of others.
+Program runWith(const std::string& function, const std::vector<std::string>& programs,
+                const std::vector<std::pair<std::string, std::string>>& scripts = {}) {
     const std::string folder = sandbox::dataFolder() + "bin";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     for (const std::string& program : programs)
         std::filesystem::create_symlink("/usr/bin/" + program, folder + '/' + program);
+    for (const auto& [name, body] : scripts) {
+        EXPECT_TRUE(files::replace(folder + '/' + name, "#!/usr/bin/bash\n" + body + '\n'));
+        std::filesystem::permissions(folder + '/' + name, std::filesystem::perms::owner_all);
+    }
     return Program("env -i HOME=/nonexistent PATH='" + folder + "' /usr/bin/bash -c 'cd \"" + paths::sourceFolder()
-                   + "\" && set -euo pipefail && source scripts/common.sh && check_without_apt'");
+                   + "\" && set -euo pipefail && source scripts/common.sh && " + function + "'");
+}
+
+/// The Debian names of all the packages.
+std::vector<std::string> packageNames() {
+    std::ifstream list(paths::sourceFolder() + "scripts/packages.txt");
+    std::vector<std::string> names;
+    for (std::string line; std::getline(list, line);) {
+        std::istringstream words(line);
+        std::string name;
+        if (!line.starts_with('#') && words >> name) names.push_back(name);
+    }
+    return names;
 }
 
 /// The Debian names and checks of the packages that a program shows.
@@ -47,7 +64,7 @@ TEST(Packages, AllAreFoundWhereTheyAreInstalled) {
 TEST(Packages, EachAbsentOneIsNamedOnce) {
     const auto programs = packagesShownByPrograms();
     ASSERT_GE(programs.size(), 10u);
-    Program check = checkWith({"grep", "find", "sed"});
+    Program check = runWith("check_without_apt", {"grep", "find", "sed"});
     EXPECT_EQ(check.exitStatus(), 1);
     const std::string output = check.output();
     for (const auto& [name, program] : programs) {
@@ -58,6 +75,23 @@ TEST(Packages, EachAbsentOneIsNamedOnce) {
     // Without pkg-config the libraries are found by their headers.
     EXPECT_THAT(output, testing::Not(testing::HasSubstr("library")));
     EXPECT_EQ(std::ranges::count(output, '\n'), 2) << output;
+}
+
+TEST(Packages, AnInstallThatIsRefusedEndsByNamingWhatToInstall) {
+    // Nothing is installed, and whoever installs refuses: sudo for a user who may not use it, apt-get for root.
+    Program install = runWith("install_packages", {"grep", "awk", "sed", "env"},
+                              {{"dpkg-query", "true"},
+                               {"sudo", "echo 'adda is not in the sudoers file.' >&2; exit 1"},
+                               {"apt-get", "echo 'E: Could not open lock file' >&2; exit 100"}});
+    EXPECT_EQ(install.exitStatus(), 1);
+    std::string output = install.output();
+    ASSERT_TRUE(output.ends_with('\n')) << output;
+    output.pop_back();
+    const std::string last = output.substr(output.rfind('\n') + 1);
+    EXPECT_THAT(last, testing::StartsWith("The packages could not be installed. Please install, as root: "));
+    const auto names = packageNames();
+    ASSERT_GE(names.size(), 10u);
+    for (const std::string& name : names) EXPECT_THAT(last, testing::HasSubstr(' ' + name)) << output;
 }
 
 } // namespace

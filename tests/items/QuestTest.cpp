@@ -134,6 +134,6 @@ TEST_P(QuestBanner, IsWhatTheGuidePointsAt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, QuestBanner, testing::Values(Size(1024, 768), Size(1136, 640), Size(1400, 640)),
-                         [](const auto& test) { return std::to_string(static_cast<int>(test.param.width)); });
+                         [](const auto& test) { return strFormat("%.0fx%.0f", test.param.width, test.param.height); });
 
 } // namespace

@@ -101,6 +101,10 @@ struct Fault {
     std::function<void(StandIn&)> cause;
 };
 
+void PrintTo(const Fault& fault, std::ostream* out) {
+    *out << fault.name;
+}
+
 class UpdateFault : public testing::TestWithParam<Fault> {};
 
 TEST_P(UpdateFault, IsReportedOnceAndOkTriesAgain) {

@@ -152,6 +152,23 @@ TEST(Widgets, ATwoWordTabBesideAWidePanelKeepsToOneLine) {
         EXPECT_EQ(tabs.getTab(index)->getLabelTTF()->getLayout()->getLineCount(), 1);
 }
 
+TEST(Widgets, TabsBesideAPanelEndInsideANarrowScreenWithTheirTextsInSight) {
+    Game game = Game::inCity({.window = Size(960, 640)});
+    // As wide as a building's panel there, and so wide that the tabs have shrunk as far as they go.
+    for (const float panelWidth : {0.8f, 0.92f}) {
+        TabGroup tabs;
+        const ui::Host scene = enterBareScene(game);
+        tabs.addColumn(scene, panelWidth, {"Overview", "Camp"}, [](int) {});
+        const float screen = scene.node->getContentSize().width;
+        for (int index = 0; index < 2; ++index) {
+            const Rect tab = tabs.getTab(index)->getWorldBoundingBox();
+            EXPECT_LT(tab.right(), screen - 5) << panelWidth;
+            EXPECT_GT(tabs.getTab(index)->getLabelTTF()->getWorldBoundingBox().x, (0.5f + panelWidth / 2) * screen)
+                << panelWidth;
+        }
+    }
+}
+
 TEST(HeroPanel, ShowsUnspentPointsAndAsksWhoHoldsACaptiveHero) {
     Game game = Game::inCity();
     HeroSprite::create(kHeroPanel, -1, enterBareScene(game).node);

@@ -6,6 +6,9 @@ namespace {
 
 /// The room kept at the right end of a tab, so that a long text does not run into its rim.
 constexpr float kEndMargin = 0.08f;
+/// The room, in fractions of the popup's width, that a column of tabs keeps from the screen's right edge, so that no
+/// tab's rounded end is cut by it.
+constexpr float kScreenMargin = 0.012f;
 
 /// Narrows a tab's text to the part of the tab that shows, clear of its right rim.
 void keepClearOfPanel(YkLabelTTF* label, float tabWidth, float covered) {
@@ -32,12 +35,17 @@ ButtonLabelTTF* TabGroup::add(ui::Host host, const std::string& text, Point cent
 }
 
 ButtonLabelTTF* TabGroup::add(ui::Host host, const std::string& text, const Rect& bounds, MenuCallback onTap) {
+    return add(host, text, bounds, std::move(onTap), m_look.covered);
+}
+
+ButtonLabelTTF* TabGroup::add(ui::Host host, const std::string& text, const Rect& bounds, MenuCallback onTap,
+                              float covered) {
     const auto addFace = [&](const char* image, Color color, MenuCallback callback) {
         ButtonLabelTTF* face = ui::button(host, image, text, bounds, std::move(callback));
         face->setLabelColor(color);
         face->getLabelTTF()->showShadow();
         face->setZOrder(m_look.zOrder);
-        if (m_look.covered > 0) keepClearOfPanel(face->getLabelTTF(), face->getContentSize().width, m_look.covered);
+        if (covered > 0) keepClearOfPanel(face->getLabelTTF(), face->getContentSize().width, covered);
         keepOnOneLine(face->getLabelTTF());
         return face;
     };
@@ -51,16 +59,21 @@ ButtonLabelTTF* TabGroup::add(ui::Host host, const std::string& text, const Rect
 
 void TabGroup::addColumn(ui::Host host, float panelWidth, const std::vector<std::string>& texts,
                          const std::function<void(int)>& onTap, float bottom) {
-    // On a narrow screen the tabs shrink to the room beside the panel.
+    // On a narrow screen the tabs shrink to the room between the panel and the screen's edge; shrunk as far as they
+    // go, they slip further behind the panel, and their texts keep to what still shows.
     const float fullWidth = ui::widthOf(host.node, "bg_button_5.png", kHeight);
-    const float scale = std::clamp((0.5f - panelWidth / 2) / (0.95f * fullWidth), 0.6f, 1.0f);
-    const float x = 0.5f + panelWidth / 2 + 0.45f * scale * fullWidth;
+    const float panelRight = 0.5f + panelWidth / 2;
+    const float scale = std::clamp((1 - kScreenMargin - panelRight) / (0.95f * fullWidth), 0.6f, 1.0f);
+    const float width = scale * fullWidth;
+    const float x = std::min(panelRight + 0.45f * width, 1 - kScreenMargin - width / 2);
+    const float covered = m_look.covered + (panelRight + 0.45f * width - x) / width;
     const float height = scale * kHeight;
     float y = bottom + texts.size() * height;
     for (const std::string& text : texts) {
         y -= height;
+        const Rect bounds = ui::shapeOf(host.node, m_look.normal, {x, y}, height);
         add(
-            host, text, {x, y}, [onTap, index = static_cast<int>(m_tabs.size())] { onTap(index); }, height);
+            host, text, bounds, [onTap, index = static_cast<int>(m_tabs.size())] { onTap(index); }, covered);
     }
 }
 

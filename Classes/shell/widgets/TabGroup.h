@@ -32,7 +32,8 @@ public:
     /// The same in the image's own shape.
     ButtonLabelTTF* add(ui::Host host, const std::string& text, Point centre, MenuCallback onTap,
                         float height = kHeight);
-    /// Stacks tabs along the right edge of a centred panel. They are listed, and numbered, from the top down.
+    /// Stacks tabs along the right edge of a centred panel, clear of the screen's edge. They are listed, and numbered,
+    /// from the top down.
     void addColumn(ui::Host host, float panelWidth, const std::vector<std::string>& texts,
                    const std::function<void(int index)>& onTap, float bottom = 0.15125f);
 
@@ -47,6 +48,9 @@ public:
     int indexOf(const Object* sender) const;
 
 private:
+    /// `covered` in place of the look's own.
+    ButtonLabelTTF* add(ui::Host host, const std::string& text, const Rect& bounds, MenuCallback onTap, float covered);
+
     Look m_look = kOnEdge;
     Color m_selectedColor = ui::kGold;
     YkRadioGroup m_faces;
