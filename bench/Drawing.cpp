@@ -145,20 +145,19 @@ void wholeFrameBesideBare(benchmark::State& state) {
     };
     drawOurs();
     drawBare();
-    Clock::duration ours{};
-    Clock::duration bare{};
+    // Each at its quickest frame: what the machine did meanwhile only ever adds.
+    Clock::duration ours = Clock::duration::max();
+    Clock::duration bare = Clock::duration::max();
     for (auto _ : state) {
         const auto start = Clock::now();
         drawOurs();
         const auto middle = Clock::now();
         drawBare();
-        ours += middle - start;
-        bare += Clock::now() - middle;
+        ours = std::min(ours, middle - start);
+        bare = std::min(bare, Clock::now() - middle);
     }
-    const auto perFrame = [&](Clock::duration total) {
-        return std::chrono::duration<double>(total).count() / static_cast<double>(state.iterations());
-    };
-    reportPair(state, perFrame(ours), perFrame(bare));
+    const auto seconds = [](Clock::duration time) { return std::chrono::duration<double>(time).count(); };
+    reportPair(state, seconds(ours), seconds(bare));
     for (const auto& [ours, bare] : textures) SDL_DestroyTexture(bare);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Text.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -17,6 +18,7 @@
 namespace {
 
 constexpr char kFigure[] = "figure";
+constexpr char kSeconds[] = "seconds";
 constexpr char kOurs[] = "ours";
 constexpr char kFloor[] = "floor";
 
@@ -66,7 +68,8 @@ public:
                 return found == run.counters.end() ? std::nullopt : std::optional(found->second.value);
             };
             const Sample sample =
-                counter(kOurs) ? Sample{*counter(kOurs), false, counter(kFloor)}
+                counter(kOurs)      ? Sample{*counter(kOurs), false, counter(kFloor)}
+                : counter(kSeconds) ? Sample{*counter(kSeconds), false, std::nullopt}
                 : counter(kFigure)
                     ? Sample{*counter(kFigure), true, std::nullopt}
                     : Sample{run.real_accumulated_time / static_cast<double>(run.iterations), false, std::nullopt};
@@ -178,6 +181,21 @@ Goal::Goal(std::string name, Measurement ours, double atMost, Pick pick, int rou
 
 void reportFigure(benchmark::State& state, double figure) {
     state.counters[kFigure] = figure;
+}
+
+void reportSeconds(benchmark::State& state, double seconds) {
+    state.counters[kSeconds] = seconds;
+}
+
+void reportLeast(benchmark::State& state, const std::function<void()>& work) {
+    using Clock = std::chrono::steady_clock;
+    Clock::duration least = Clock::duration::max();
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        work();
+        least = std::min(least, Clock::now() - start);
+    }
+    reportSeconds(state, std::chrono::duration<double>(least).count());
 }
 
 void reportPair(benchmark::State& state, double ours, double floor) {

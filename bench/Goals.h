@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,13 @@ struct Goal {
 
 /// Puts a count or a percentage in the table in place of the time. Call it after the timing loop.
 void reportFigure(benchmark::State& state, double figure);
+
+/// Puts the given seconds in place of the body's own time: for one that times each iteration and keeps the least,
+/// where only noise can make the same work take longer.
+void reportSeconds(benchmark::State& state, double seconds);
+
+/// Runs `work` once for each iteration and reports the least time that it took.
+void reportLeast(benchmark::State& state, const std::function<void()>& work);
 
 /// Puts the seconds of ours and of its floor, each timed by the body itself, in place of the body's time.
 void reportPair(benchmark::State& state, double ours, double floor);
