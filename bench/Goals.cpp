@@ -6,6 +6,7 @@
 #include "engine/core/Text.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -144,21 +145,27 @@ Row judge(const Goal& goal, const Rounds& rounds) {
             isRate ? ratio >= goal.limit.value : ratio <= goal.limit.value};
 }
 
+/// Each column as wide as its widest cell, names to the left and figures to the right.
 void printTable(const std::vector<const Goal*>& shown, const std::vector<Rounds>& results) {
-    std::size_t width = 4;
-    for (const Goal* goal : shown) width = std::max(width, goal->name.size());
-    const auto print = [&](const std::string& name, const Row& row, const std::string& goal, const char* verdict) {
-        std::printf("%-*s %10s %10s %7s %15s %9s  %s\n", static_cast<int>(width), name.c_str(), row.ours.c_str(),
-                    row.floor.c_str(), row.ratio.c_str(), row.spread.c_str(), goal.c_str(), verdict);
-    };
-    print("name", {.ours = "ours", .floor = "floor", .ratio = "ratio", .spread = "spread"}, "goal", "");
+    using Line = std::array<std::string, 7>;
+    std::vector<Line> lines{{"name", "ours", "floor", "ratio", "spread", "goal", ""}};
     int met = 0;
     for (std::size_t index = 0; index < shown.size(); ++index) {
         const Goal& goal = *shown[index];
         const Row row = judge(goal, results[index]);
         const char* relation = goal.limit.kind == Limit::Kind::RateRatio ? ">=" : "<=";
-        print(goal.name, row, strFormat("%s %g", relation, goal.limit.value), row.met ? "met" : "MISSED");
+        lines.push_back({goal.name, row.ours, row.floor, row.ratio, row.spread,
+                         strFormat("%s %g", relation, goal.limit.value), row.met ? "met" : "MISSED"});
         met += row.met;
+    }
+    std::array<int, 7> widths{};
+    for (const Line& line : lines)
+        for (std::size_t column = 0; column < line.size(); ++column)
+            widths[column] = std::max(widths[column], static_cast<int>(line[column].size()));
+    for (const Line& line : lines) {
+        std::printf("%-*s %*s %*s %*s %*s %*s  %s\n", widths[0], line[0].c_str(), widths[1], line[1].c_str(), widths[2],
+                    line[2].c_str(), widths[3], line[3].c_str(), widths[4], line[4].c_str(), widths[5], line[5].c_str(),
+                    line[6].c_str());
     }
     std::printf("%d of %zu goals met\n", met, shown.size());
 }

@@ -4,7 +4,9 @@
 ///
 /// Both functions are Google Benchmark bodies. The table is measured in rounds; in each, a row's two bodies run one
 /// right after the other, in turns as to which goes first, so that both meet the same load on the machine. A row's
-/// verdict is on the median of its rounds' ratios, and the lowest and highest of them are printed beside it.
+/// verdict is on the median of its rounds' ratios, and the lowest and highest of them are printed beside it. Where
+/// the load changes faster than that, one body times both in turns (`reportPair`); where the work is the same each
+/// time, a body counts its quickest iteration (`reportLeast`).
 #pragma once
 
 #include <benchmark/benchmark.h>
