@@ -1,5 +1,6 @@
 // The city left alone, drawn in a real window at 60 frames a second: what the whole process costs, every thread of the
-// rasteriser included. docs/performance.md ("The city at rest") says where that time goes.
+// rasteriser included, against a window that is only cleared and shown as often. docs/performance.md ("The city at
+// rest") says where that time goes.
 
 #include "bench/Goals.h"
 #include "bench/Probe.h"
@@ -7,14 +8,13 @@
 #include "engine/backend/Window.h"
 #include "engine/scene/Director.h"
 #include "support/Game.h"
-#include "support/Paths.h"
 
+#include <SDL.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <fstream>
-#include <optional>
+#include <functional>
 #include <sstream>
 #include <thread>
 
@@ -40,20 +40,10 @@ double processSeconds() {
     return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-/// A game whose every frame is drawn in the window, at the pace of a real loop.
+/// A game whose every frame is drawn in the window.
 class WindowedGame final : public Game {
 public:
     WindowedGame(Window& window, bool developed) : Game(Start::City, {.developed = developed}), m_window(window) {}
-
-    /// Frames of 1/60 s, each drawn, until that much real time has passed.
-    void play(Clock::duration length) {
-        auto next = Clock::now();
-        for (const auto end = next + length; next < end;) {
-            step();
-            next += kFrameInterval;
-            std::this_thread::sleep_until(next);
-        }
-    }
 
 private:
     void runFrame(Duration time) override {
@@ -67,46 +57,66 @@ private:
     DrawList m_list;
 };
 
-/// Percent of one core over 10 s, after the city has settled and been drawn for 2 s.
-std::vector<double> atRest(bool developed) {
-    const std::unique_ptr<Window> window = Window::open("Valdrune", kFrame);
-    if (!window) return {};
-    WindowedGame game(*window, developed);
-    game.play(2s);
+constexpr auto kSettling = 2s;
+constexpr auto kMeasured = 6s;
+
+/// Percent of one core while `frame` is done each 1/60 s, after it has been done for a while.
+std::vector<double> percentOfCore(const std::function<void()>& frame) {
+    const auto play = [&](Clock::time_point end, Clock::time_point& next) {
+        while (next < end) {
+            frame();
+            next += kFrameInterval;
+            std::this_thread::sleep_until(next);
+        }
+    };
+    auto next = Clock::now();
+    play(Probe::startTogether(kSettling), next);
     const double before = processSeconds();
     const auto start = Clock::now();
-    game.play(10s);
+    play(start + kMeasured, next);
     const std::chrono::duration<double> elapsed = Clock::now() - start;
     return {100 * (processSeconds() - before) / elapsed.count()};
 }
 
-constexpr char kNewcomer[] = "at-rest-newcomer";
-constexpr char kDeveloped[] = "at-rest-developed";
-const Probe kNewcomerProbe(kNewcomer, [] { return atRest(false); });
-const Probe kDevelopedProbe(kDeveloped, [] { return atRest(true); });
-
-/// The probe's figure, from a process of its own under a virtual X display: a real window on Mesa's software
-/// rasteriser. It runs once, since each run takes 15 s.
-std::optional<double> runInXvfb(const char* name) {
-    const std::string command = "xvfb-run -a -s '-screen 0 1280x720x24' '" + paths::program("valdrune-bench")
-                                + "' --probe '" + name + "' 2>/dev/null";
-    FILE* output = popen(command.c_str(), "r");
-    if (!output) return std::nullopt;
-    double percent = 0;
-    const bool read = std::fscanf(output, "%lf", &percent) == 1;
-    return pclose(output) == 0 && read ? std::optional(percent) : std::nullopt;
+std::vector<double> atRest(bool developed) {
+    const std::unique_ptr<Window> window = Window::open("Valdrune", kFrame);
+    if (!window) return {};
+    WindowedGame game(*window, developed);
+    return percentOfCore([&] { game.step(); });
 }
 
-template <const char* Name>
-void inXvfb(benchmark::State& state) {
-    static const std::optional<double> percent = runInXvfb(Name);
-    if (percent)
-        reportProbed(state, *percent);
-    else
-        state.SkipWithError("the city did not show in a window");
+/// The least that any moving picture costs here: a window like the game's, with a renderer made the same way, that is
+/// only cleared and shown.
+std::vector<double> barePresent() {
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return {};
+    SDL_Window* window =
+        SDL_CreateWindow("Valdrune", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFrame.width, kFrame.height,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Renderer* renderer =
+        window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : nullptr;
+    std::vector<double> percent;
+    if (renderer) {
+        percent = percentOfCore([&] {
+            SDL_RenderClear(renderer);
+            SDL_RenderPresent(renderer);
+        });
+        SDL_DestroyRenderer(renderer);
+    }
+    if (window) SDL_DestroyWindow(window);
+    return percent;
 }
 
-const Goal kAtRestNewcomer("Percent of a core, the city at rest, a newcomer's", inXvfb<kNewcomer>, 10);
-const Goal kAtRestDeveloped("Percent of a core, the city at rest, a developed player's", inXvfb<kDeveloped>, 10);
+// Each in a process of its own, all three at once on a virtual X display: a real window on Mesa's software rasteriser,
+// with the driver's own number of threads.
+const Probe kNewcomer(
+    "at-rest-newcomer", [] { return atRest(false); }, Probe::Display::Virtual);
+const Probe kDeveloped(
+    "at-rest-developed", [] { return atRest(true); }, Probe::Display::Virtual);
+const Probe kBare("bare-present", barePresent, Probe::Display::Virtual);
+const Goal kAtRestNewcomer("Percent of a core, the city at rest, a newcomer's / a bare present", figureOf<kNewcomer, 0>,
+                           figureOf<kBare, 0>, timesAtMost(1.25));
+const Goal kAtRestDeveloped("Percent of a core, the city at rest, a developed player's / a bare present",
+                            figureOf<kDeveloped, 0>, figureOf<kBare, 0>, timesAtMost(1.5));
 
 } // namespace

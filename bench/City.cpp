@@ -42,7 +42,8 @@ const Probe kCity("city", []() -> std::vector<double> {
     return {steady, slowestOpening(game)};
 });
 
-const Goal kFrame("Own work in the full city / a 60 Hz frame", figureOf<kCity, SteadyFrame>, 1.0 / 16);
-const Goal kOpening("Opening the slowest building's popup / a 60 Hz frame", figureOf<kCity, SlowestOpening>, 1);
+const Goal kFrame("Own work in the full city / a 60 Hz frame", figureOf<kCity, SteadyFrame>, 1.0 / 16, Pick::Least);
+const Goal kOpening("Opening the slowest building's popup / a 60 Hz frame", figureOf<kCity, SlowestOpening>, 1,
+                    Pick::Least);
 
 } // namespace

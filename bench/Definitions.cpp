@@ -34,16 +34,17 @@ void loadTable(benchmark::State& state) {
     loadItemTexts();
     const std::string xml = itemFile(kLarge);
     ItemCache table;
-    for (auto _ : state)
+    reportLeast(state, [&] {
         if (!table.loadText(xml)) state.SkipWithError("the table did not load");
+    });
 }
 
 void bareParse(benchmark::State& state) {
     const std::string xml = itemFile(kLarge);
-    for (auto _ : state) {
+    reportLeast(state, [&] {
         TiXmlDocument document;
         benchmark::DoNotOptimize(document.Parse(xml.c_str(), nullptr, TIXML_ENCODING_UTF8));
-    }
+    });
 }
 
 template <int Count>

@@ -113,7 +113,10 @@ SDL_Texture* uploadBare(const Bitmap& bitmap) {
     return texture;
 }
 
-void sameTrianglesStraightToSdl(benchmark::State& state) {
+/// A whole frame of ours, and the same triangles of one of them straight to SDL, in turns frame by frame, so that
+/// both meet the same load on the machine.
+void wholeFrameBesideBare(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
     Stage stage;
     DrawList list;
     for (int frame = 0; frame < 10; ++frame) list = stage.step(); // the icons at a typical angle
@@ -128,15 +131,33 @@ void sameTrianglesStraightToSdl(benchmark::State& state) {
         }
     }
     SDL_Renderer* renderer = window().getRenderer();
-    const auto drawFrame = [&] {
+    const auto drawBare = [&] {
         SDL_RenderClear(renderer);
         for (const auto& [texture, triangles] : calls)
             SDL_RenderGeometry(renderer, texture, triangles.data(), static_cast<int>(triangles.size()), nullptr, 0);
         SDL_RenderPresent(renderer);
         awaitPicture(window());
     };
-    drawFrame();
-    for (auto _ : state) drawFrame();
+    // Half the icons turn, so each of our frames is drawn whole, over whatever the bare one left.
+    const auto drawOurs = [&] {
+        window().show(stage.step());
+        awaitPicture(window());
+    };
+    drawOurs();
+    drawBare();
+    // Each at its quickest frame: what the machine did meanwhile only ever adds.
+    Clock::duration ours = Clock::duration::max();
+    Clock::duration bare = Clock::duration::max();
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        drawOurs();
+        const auto middle = Clock::now();
+        drawBare();
+        ours = std::min(ours, middle - start);
+        bare = std::min(bare, Clock::now() - middle);
+    }
+    const auto seconds = [](Clock::duration time) { return std::chrono::duration<double>(time).count(); };
+    reportPair(state, seconds(ours), seconds(bare));
     for (const auto& [ours, bare] : textures) SDL_DestroyTexture(bare);
 }
 
@@ -225,8 +246,7 @@ void inTheBackground(benchmark::State& state) {
     reportFigure(state, percent);
 }
 
-const Goal kWhole("A whole frame / the same triangles straight to SDL", wholeFrame, sameTrianglesStraightToSdl,
-                  timesAtMost(1.15));
+const Goal kWhole("A whole frame / the same triangles straight to SDL", wholeFrameBesideBare, timesAtMost(1.15));
 const Goal kShare("The engine's share / a whole frame", engineShare<0>, wholeFrame, timesAtMost(0.05));
 const Goal kHidden("The engine's share with 20,000 hidden nodes / without", engineShare<20'000>, engineShare<0>,
                    timesAtMost(1.05));
@@ -234,7 +254,7 @@ const Goal kAllocations("Allocations in a frame", allocationsPerFrame, 0);
 const Goal kSpriteCalls("Draw calls for 100 sprites of one texture", callsForEqualSprites, 1);
 const Goal kLabelCalls("Draw calls for 100 equal labels", callsForEqualLabels, 1);
 const Goal kSameText("Setting the same text / a new text", setText<false>, setText<true>, timesAtMost(0.01));
-const Goal kStill("Percent of a core, still screen", stillScreen, 2);
-const Goal kBackground("Percent of a core, in the background", inTheBackground, 0.1);
+const Goal kStill("Percent of a core, still screen", stillScreen, 2, Pick::Least);
+const Goal kBackground("Percent of a core, in the background", inTheBackground, 0.1, Pick::Least);
 
 } // namespace

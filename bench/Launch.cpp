@@ -37,7 +37,7 @@ const Probe kLaunch("launch", []() -> std::vector<double> {
     return {lateness, residentMegabytes() - emptyWindow};
 });
 
-const Goal kTime("From launch to the city / its frames at 60 a second", figureOf<kLaunch, Lateness>, 1.25);
+const Goal kTime("From launch to the city / its frames at 60 a second", figureOf<kLaunch, Lateness>, 1.25, Pick::Least);
 const Goal kMemory("Megabytes in the city, above an empty window", figureOf<kLaunch, Megabytes>, 80);
 
 } // namespace

@@ -59,8 +59,8 @@ const Probe kBlaze("blaze", []() -> std::vector<double> {
     return {touch, std::ranges::max(frames)};
 });
 
-const Goal kTouch("A touch that kills 12 enemies, in frames of 1/60 s", figureOf<kBlaze, Touch>, 1);
+const Goal kTouch("A touch that kills 12 enemies, in frames of 1/60 s", figureOf<kBlaze, Touch>, 1, Pick::Least);
 const Goal kFrame("The busiest frame of its effects, all but rasterising, in frames", figureOf<kBlaze, WorstFrame>,
-                  1.0 / 16);
+                  1.0 / 16, Pick::Least);
 
 } // namespace

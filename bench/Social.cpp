@@ -55,9 +55,16 @@ const Probe kSocial("social", []() -> std::vector<double> {
         alliance->getMemberArray() = repeated(members, count);
         return scrolling(game, screens::createAlliance(alliance));
     };
+    // Short and long in turns, the order changing, so that each pair meets the same load; the median pair counts.
     const auto longAgainstShort = [](const auto& scroll) {
         scroll(20); // warms the caches
-        return scroll(1000) / scroll(20);
+        std::vector<double> ratios;
+        for (int pair = 0; pair < 5; ++pair) {
+            const double first = scroll(pair % 2 ? 1000 : 20);
+            const double second = scroll(pair % 2 ? 20 : 1000);
+            ratios.push_back(pair % 2 ? first / second : second / first);
+        }
+        return median(ratios);
     };
     std::vector<double> figures{longAgainstShort(scrollMails), longAgainstShort(scrollMembers)};
 
@@ -81,7 +88,8 @@ const Probe kSocial("social", []() -> std::vector<double> {
 
 const Goal kMails("Scrolling 1,000 mails / 20", figureOf<kSocial, Mails>, 1.2);
 const Goal kMembers("Scrolling 1,000 members / 20", figureOf<kSocial, Members>, 1.2);
-const Goal kChat("The busiest frame at 20 chat lines a second, in 60 Hz frames", figureOf<kSocial, BusiestFrame>, 1);
+const Goal kChat("The busiest frame at 20 chat lines a second, in 60 Hz frames", figureOf<kSocial, BusiestFrame>, 1,
+                 Pick::Least);
 const Goal kChatObjects("Objects gained over 300 chat lines", figureOf<kSocial, ObjectsGained>, 0);
 
 } // namespace

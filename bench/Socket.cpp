@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <thread>
 
 namespace {
@@ -85,8 +86,44 @@ void throughBareSocket(benchmark::State& state) {
     close(connection);
 }
 
-const Goal kRoundTrip("A request's round trip", throughYkSocket<kSmallReply>, throughBareSocket<kSmallReply>,
-                      timesAtMost(3));
+/// The same exchange, one after the other, through ours and through a bare socket, each with a responder of its own,
+/// so that both meet the same load on the machine. For a short one, that load counts for more than warm caches.
+void throughBoth(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const Responder oursAnswers(kSmallReply);
+    const Ref<YkSocket> socket = makeRef<YkSocket>();
+    socket->connect("127.0.0.1", ntohs(oursAnswers.address.sin_port), false);
+    uint64_t expected = 0;
+
+    Responder bareAnswers(kSmallReply);
+    const int connection = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (connect(connection, generic(bareAnswers.address), sizeof bareAnswers.address)) std::abort();
+    sendAtOnce(connection);
+    const std::array<char, kRequestSize> request{};
+    const size_t size = bareAnswers.reply.size();
+
+    Clock::duration ours{};
+    Clock::duration bare{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        socket->send(makeRef<YkProtocolKeepAlive>(), false);
+        socket->waitUntilReceived(expected += oursAnswers.reply.size());
+        while (socket->takeEvent()) {
+        }
+        const auto middle = Clock::now();
+        send(connection, request.data(), request.size(), 0);
+        recv(connection, std::make_unique_for_overwrite<char[]>(size).get(), size, MSG_WAITALL);
+        ours += middle - start;
+        bare += Clock::now() - middle;
+    }
+    close(connection);
+    const auto perExchange = [&](Clock::duration total) {
+        return std::chrono::duration<double>(total).count() / static_cast<double>(state.iterations());
+    };
+    reportPair(state, perExchange(ours), perExchange(bare));
+}
+
+const Goal kRoundTrip("A request's round trip", throughBoth, timesAtMost(3));
 const Goal kLarge("A 16 MB reply", throughYkSocket<kLargeReply>, throughBareSocket<kLargeReply>, rateAtLeast(0.7));
 
 } // namespace

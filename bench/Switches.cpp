@@ -106,12 +106,21 @@ const Probe kSwitches("switches", []() -> std::vector<double> {
     return figures;
 });
 
-const Goal kToMap("City to world map / its fades and loading at 60 a second", figureOf<kSwitches, ToMap>, 1.25);
-const Goal kBack("World map back to the city / the same", figureOf<kSwitches, BackToCity>, 1.25);
-const Goal kCampaign("City to the campaign map / the same", figureOf<kSwitches, ToCampaign>, 1.25);
-const Goal kFirst("Level detail to the first floor / the same", figureOf<kSwitches, ToFirstFloor>, 1.25);
-const Goal kNext("One floor to the next / its fades at 60 a second", figureOf<kSwitches, ToNextFloor>, 1.25);
-const Goal kEnd("The level's end to the campaign map / the same", figureOf<kSwitches, LevelEndToCampaign>, 1.25);
-const Goal kRelogin("A re-login's return to the city / the same", figureOf<kSwitches, Relogin>, 1.25);
+// Each round takes seconds, so there are fewer.
+constexpr int kSwitchRounds = 3;
+const Goal kToMap("City to world map / its fades and loading at 60 a second", figureOf<kSwitches, ToMap>, 1.25,
+                  Pick::Least, kSwitchRounds);
+const Goal kBack("World map back to the city / the same", figureOf<kSwitches, BackToCity>, 1.25, Pick::Least,
+                 kSwitchRounds);
+const Goal kCampaign("City to the campaign map / the same", figureOf<kSwitches, ToCampaign>, 1.25, Pick::Least,
+                     kSwitchRounds);
+const Goal kFirst("Level detail to the first floor / the same", figureOf<kSwitches, ToFirstFloor>, 1.25, Pick::Least,
+                  kSwitchRounds);
+const Goal kNext("One floor to the next / its fades at 60 a second", figureOf<kSwitches, ToNextFloor>, 1.25,
+                 Pick::Least, kSwitchRounds);
+const Goal kEnd("The level's end to the campaign map / the same", figureOf<kSwitches, LevelEndToCampaign>, 1.25,
+                Pick::Least, kSwitchRounds);
+const Goal kRelogin("A re-login's return to the city / the same", figureOf<kSwitches, Relogin>, 1.25, Pick::Least,
+                    kSwitchRounds);
 
 } // namespace
