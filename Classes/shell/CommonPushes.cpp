@@ -129,6 +129,7 @@ struct Reaction {
 };
 
 constexpr Reaction kReactions[] = {
+    {MessageId::NotifyLoginResult, Then::Refresh}, // a login that a queue let through replaces the player
     {MessageId::NotifyCharge, Then::RefreshAndStop, announceAs<ProtocolNotifyCharge>},
     {MessageId::NotifyNoticeGroup, Then::RefreshAndStop},
     {MessageId::NotifyOrderComplete, Then::Refresh, announceAs<ProtocolNotifyOrderComplete>},

@@ -2,6 +2,7 @@
 #include "data/items/GearData.h"
 #include "data/player/Player.h"
 #include "items/GearGame.h"
+#include "items/gear/GearDetailPopupLayer.h"
 #include "items/gear/GearPopupLayer.h"
 #include "items/gear/GearSelectPopupLayer.h"
 #include "shell/Requests.h"
@@ -176,6 +177,26 @@ TEST(Gear, RefusalsAreExplainedAndLeaveTheDetailUsable) {
     game.tap("enhance");
     expectRefused(game, kEnhance, {"gear_12.png", "ok"},
                   {{20011, "gear_already_max_quality"}, {20019, "gear_not_exsit"}, {20023, "gear_in_use"}});
+}
+
+TEST(Gear, APieceThatARefusalLeavesWithoutADefinitionIsShownAsGone) {
+    Game game = Game::developed();
+    const int id = giveGear(game, kIronHelm, kTopQuality);
+    openDetail(game, id);
+    // The server breaks the piece up, but its reply is cut, so the piece stays here.
+    game.server().run("truncate", kBreak, 4);
+    game.tap("break");
+    game.tap("ok");
+    game.tap("ok");
+    ASSERT_TRUE(gear(id));
+    // A refusal then brings the state that the server has for a piece it no longer holds, of no known kind.
+    game.server().failNext(kChangeRune, 20013);
+    game.tap("change_rune");
+    ASSERT_TRUE(gear(id) && !gear(id)->getGear());
+
+    game.tap("evolve");
+    EXPECT_FALSE(game.find<GearDetailPopupLayer>());
+    EXPECT_FALSE(game.shows("gear_already_max_level"));
 }
 
 TEST(Gear, OpenScreensFollowTheRecordsOfANewLogin) {

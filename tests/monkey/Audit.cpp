@@ -82,10 +82,10 @@ private:
     }
 
     /// Each side rounds what grows with time, and counts it from its own moment: the client from the frame in which an
-    /// amount arrives, which may be the monkey's longest frame after the stand-in sent it. What a city makes in that
-    /// time is the larger part of the slack. Between logins the two also round a boosted or reduced rate at different
-    /// steps, and the client counts afresh from each amount that arrives, so that a stock that moves fast drifts a
-    /// little further.
+    /// amount arrives, which may be the monkey's longest frame after the stand-in sent it (however long the message
+    /// then waits for the main thread). What a city makes in that time is the larger part of the slack. Between logins
+    /// the two also round a boosted or reduced rate at different steps, and the client counts afresh from each amount
+    /// that arrives, so that a stock that moves fast drifts a little further.
     int64_t growthSlack(int code, int64_t theirs) const {
         constexpr int64_t kSlack = 10;
         constexpr int64_t kDriftPerCent = 1;

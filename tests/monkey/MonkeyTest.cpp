@@ -154,12 +154,14 @@ struct Finding {
 };
 
 const Finding kFindings[] = {
-    {"CalmVeteranFromCampaignMap", 8100000, 300}, // ore made fast, at a rate that arrived a frame late
-    {"FaultyVeteranFromCity", 8300004, 1937},     // a login that a fault queued, and nobody moved the queue
-    {"CalmVeteranFromWelcome", 8400043, 2232},    // the map without controls after an automatic run's victory
-    {"FaultyVeteranFromWorldMap", 9100016, 2570}, // an address bound under a reply cut to nothing
-    {"CalmNewcomerFromCombat", 8400050, 2975},    // militia that lost its fraction at each purchase credit
-    {"CalmNewcomerFromLaunch", 8500042, 1200},    // food that each purchase credit stopped from being eaten
+    {"CalmVeteranFromCampaignMap", 8100000, 300},  // ore made fast, at a rate that arrived a frame late
+    {"FaultyVeteranFromCity", 8300004, 1937},      // a login that a fault queued, and nobody moved the queue
+    {"CalmVeteranFromWelcome", 8400043, 2232},     // the map without controls after an automatic run's victory
+    {"FaultyVeteranFromWorldMap", 9100016, 2570},  // an address bound under a reply cut to nothing
+    {"CalmNewcomerFromCombat", 8400050, 2975},     // militia that lost its fraction at each purchase credit
+    {"CalmNewcomerFromLaunch", 8500042, 1200},     // food that each purchase credit stopped from being eaten
+    {"FaultyVeteranFromWorldMap", 88700005, 2449}, // a piece of no known kind, left by a refusal after a cut reply
+    {"CalmVeteranFromCombat", 88700020, 2146},     // food counted from when a scene switch let its push be read
 };
 
 void PrintTo(const Finding& finding, std::ostream* out) {

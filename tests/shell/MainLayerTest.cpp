@@ -22,7 +22,9 @@
 #include "shell/Screens.h"
 #include "shell/ValdruneMainLayer.h"
 #include "shell/popups/RewardPopupLayer.h"
+#include "support/FunctionBar.h"
 #include "support/Game.h"
+#include "support/messages/SampleBlocks.h"
 #include "yk/network/YkSocket.h"
 
 #include <gmock/gmock.h>
@@ -410,6 +412,27 @@ TEST(CommonPushes, APushCutInsideALaterRecordChangesNothing) {
         game.settle();
         EXPECT_NE(model(), before);
     }
+}
+
+TEST(CommonReplies, AMailListCutAfterItsCountsLeavesTheBadgeAlone) {
+    Game game = Game::developed();
+    const int unread = Player::getInstance()->getUnReadMailCount();
+    game.server().replyToNext(40201, Wire().i32({0, 500, 500, /*mails*/ 3}));
+    openFunction(game, "mail");
+    EXPECT_TRUE(game.shows("error_unknown"));
+    game.tap("ok");
+    game.closeAllPopups();
+    EXPECT_EQ(Player::getInstance()->getUnReadMailCount(), unread);
+    EXPECT_FALSE(game.shows("N")) << "the badge of more than 99";
+}
+
+TEST(CommonPushes, APlayerThatALoginPushBringsShowsAtOnce) {
+    Game game = Game::inCity();
+    ASSERT_NE(Player::getInstance()->getGold(), 500);
+    game.server().push(50006, Wire().i32(0).add(sample::loginRecord()).str("outer"));
+    game.settle();
+    EXPECT_EQ(Player::getInstance()->getGold(), 500);
+    EXPECT_TRUE(game.shows("500"));
 }
 
 TEST(CommonPushes, ALoginElsewhereEndsTheAppOnceItIsRead) {

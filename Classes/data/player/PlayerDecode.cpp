@@ -30,18 +30,18 @@ void replaceList(std::vector<Ref<Record>>& held, YkSocketBuffer* buffer) {
     buffer->storeIfGood(held, readRecords<Record>(buffer));
 }
 
-/// An amount that is true now.
+/// An amount that was true when the message arrived, which may have waited since for the main thread.
 void readStock(auto& stock, YkSocketBuffer* buffer) {
     const int64_t amount = buffer->readLongLong();
     // The server's amount is whole: nothing that the client's counting left over stays with it.
-    if (!buffer->isBad()) stock = {amount, Utils::currentTimeMillis(), {}};
+    if (!buffer->isBad()) stock = {amount, buffer->getArrivalTime(), {}};
 }
 
-/// An amount, and how long ago its recovery began.
+/// An amount, and how long before the message arrived its recovery began.
 void readRecovering(auto& counter, YkSocketBuffer* buffer) {
     const int amount = buffer->readInt();
     const int64_t elapsed = buffer->readLongLong();
-    if (!buffer->isBad()) counter = {amount, timeBefore(elapsed)};
+    if (!buffer->isBad()) counter = {amount, saturatedSum(buffer->getArrivalTime(), -saturated(elapsed))};
 }
 
 /// Two fields that are stored together or not at all.

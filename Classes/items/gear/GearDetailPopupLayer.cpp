@@ -30,8 +30,10 @@ constexpr float kPanelHeight = 0.9f;
 constexpr float kLeft = 0.07f;
 constexpr float kRight = 0.93f;
 
+// A piece whose definition the table does not know is shown as gone; nothing here reads its definition unasked.
+
 bool canEvolve(const GearData* gear) {
-    return gear->getGear()->getEvolveGearId() != Gear::kNoEvolution;
+    return gear->getGear() && gear->getGear()->getEvolveGearId() != Gear::kNoEvolution;
 }
 
 bool hasTopQuality(const GearData* gear) {
@@ -39,6 +41,7 @@ bool hasTopQuality(const GearData* gear) {
 }
 
 std::string descriptionOf(const GearData* gear) {
+    if (!gear->getGear()) return {};
     std::string text = strFormat("Lv %d\n", gear->getGear()->getLevel()) + gear->getFullEffectText();
     if (canEvolve(gear)) text += tr("ehance_bonus_chance", gear->getEnhanceBonusChance() / 100.0);
     return text;
@@ -140,7 +143,7 @@ void GearDetailPopupLayer::showRune() {
     const CampaignSkill* rune = m_gear->getCampaignSkill();
     m_runeIcon->setImage(rune ? rune->getImage() : "face_unknown.png");
     m_runeText->setString(rune ? rune->getName() + ":" + rune->getFinalDescription() : tr("no_rune_embed"));
-    m_runeCost->setNum(m_gear->getGear()->getChangeRuneCost());
+    m_runeCost->setNum(m_gear->getGear() ? m_gear->getGear()->getChangeRuneCost() : 0);
 }
 
 // Buttons
@@ -158,6 +161,7 @@ void GearDetailPopupLayer::breakTouchCallback() {
 }
 
 void GearDetailPopupLayer::evolveTouchCallback() {
+    if (!m_gear->getGear()) return updateByData();
     if (!canEvolve(m_gear)) return toast("gear_already_max_level");
     if (!hasTopQuality(m_gear)) return toast("gear_max_quality_required");
     askQuestion(tr("gear_evolve_prompt", m_gear->getEvolveGearEssenceCost(), Player::getInstance()->getGearEssence()),
@@ -165,6 +169,7 @@ void GearDetailPopupLayer::evolveTouchCallback() {
 }
 
 void GearDetailPopupLayer::enhanceTouchCallback() {
+    if (!m_gear->getGear()) return updateByData();
     if (hasTopQuality(m_gear)) return toast("gear_already_max_quality");
     showNextPopupLayer(GearSelectPopupLayer::create(m_gear, kEveryGearType, {m_gear}), PopupMode::StepAside);
 }
@@ -211,7 +216,7 @@ void GearDetailPopupLayer::onUseReply(const ProtocolGearUse* reply) {
         toast(reply->getUsed() ? "equip_success" : "unequip_success");
         refreshScene();
         Yk::sharedYk()->playSound(kEquipSound, false);
-    } else if (reply->failedWith(Reason::NotEnough)) {
+    } else if (reply->failedWith(Reason::NotEnough) && m_gear->getGear()) {
         const int level = GearCache::getInstance()->getUnlockLevel(m_gear->getGear()->getType());
         ToastSprite::show(tr("level_unlock_requirement_for_gear", level));
     } else if (reply->failedWith(Reason::WrongState)) {

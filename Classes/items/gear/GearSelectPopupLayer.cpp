@@ -43,6 +43,8 @@ void GearSelectPopupLayer::updateByData() {
 }
 
 void GearSelectPopupLayer::gearTouchCallback(GearData* material) {
+    // A reply may have left either piece without a definition since the list was drawn.
+    if (!m_target->getGear() || !material->getGear()) return updateByData();
     const double bonus = percentOf(m_target->getEnhanceBonusChance());
     const double base = percentOf(GearCache::getInstance()->getEnhanceSuccessBaseChanceByTier(
         material->getGear()->getTier(), m_target->getGear()->getTier()));

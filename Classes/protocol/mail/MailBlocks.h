@@ -5,6 +5,8 @@
 #include "data/social/Mail.h"
 #include "protocol/Blocks.h"
 
+#include <functional>
+
 enum class MailBoxType : int { Inbox = 0, Reports = 1, Saved = 2 };
 
 /// A reply that opens with how much is still unread. The sum goes to the player's mail badge.
@@ -14,9 +16,11 @@ public:
     int getUnreadReportCount() const { return m_unreadReports; }
 
 protected:
-    void readUnreadCounts(YkSocketBuffer* reply) {
+    /// Reads the counts, then what follows them. The badge takes the sum only from a reply that was read whole.
+    void readUnreadCounts(YkSocketBuffer* reply, const std::function<void()>& readRest = {}) {
         reply->readInto(m_unreadMails);
         reply->readInto(m_unreadReports);
+        if (readRest) readRest();
         if (!reply->isBad()) ownPlayer()->setUnReadMailCount(saturatedInt(int64_t{m_unreadMails} + m_unreadReports));
     }
 

@@ -18,8 +18,7 @@ public:
     }
     void onDecodeSuccess() override {
         YkSocketBuffer* reply = getResponseBuffer();
-        readUnreadCounts(reply);
-        m_mail->decodeDetail(reply);
+        readUnreadCounts(reply, [&] { m_mail->decodeDetail(reply); });
     }
 
     MailBoxType getMailBoxType() const { return m_box; }

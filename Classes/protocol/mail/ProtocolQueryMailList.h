@@ -20,8 +20,7 @@ public:
     }
     void onDecodeSuccess() override {
         YkSocketBuffer* reply = getResponseBuffer();
-        readUnreadCounts(reply);
-        m_mails = readMailTitles(reply);
+        readUnreadCounts(reply, [&] { m_mails = readMailTitles(reply); });
     }
 
     MailBoxType getMailBoxType() const { return m_box; }

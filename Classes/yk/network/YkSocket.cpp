@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "yk/Yk.h"
 #include "yk/network/Frame.h"
+#include "yk/util/Utils.h"
 
 #include <arpa/inet.h>
 #include <netinet/tcp.h>
@@ -319,6 +320,7 @@ void YkSocket::timeStampReceived(int32_t stamp) {
 }
 
 void YkSocket::protocolReceived(const Frame& frame) {
+    frame.payload->setArrivalTime(Utils::currentTimeMillis());
     if (frame.payload->readInt() != kReplyKind) {
         if (Ref<YkProtocol> push = YkProtocol::notifyProtocolFromBuffer(frame.payload))
             post({YkNetStatus::Message, std::move(push)});

@@ -1,6 +1,7 @@
 #include "yk/network/YkSocketBuffer.h"
 
 #include "engine/core/Log.h"
+#include "yk/util/Utils.h"
 
 namespace {
 
@@ -77,4 +78,8 @@ int64_t YkSocketBuffer::readLongLong() {
 std::string YkSocketBuffer::readString() {
     const int32_t count = readInt();
     return count > 0 ? std::string(read(count)) : std::string();
+}
+
+int64_t YkSocketBuffer::getArrivalTime() const {
+    return m_arrivalTime.value_or(Utils::currentTimeMillis());
 }

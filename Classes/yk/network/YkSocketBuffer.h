@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -69,6 +70,11 @@ public:
     size_t getLength() const { return m_bytes.size(); }
     size_t getRemaining() const { return m_bytes.size() - m_readPosition; }
 
+    /// The client time at which a received payload arrived, from which an amount that was true when the server sent it
+    /// counts on, however long the message then waits for the main thread. Now, for a buffer that never arrived.
+    int64_t getArrivalTime() const;
+    void setArrivalTime(int64_t millis) { m_arrivalTime = millis; }
+
 private:
     template <class Integer>
     void writeBigEndian(Integer value);
@@ -78,4 +84,5 @@ private:
     std::string m_bytes;
     size_t m_readPosition = 0;
     bool m_isBad = false;
+    std::optional<int64_t> m_arrivalTime;
 };

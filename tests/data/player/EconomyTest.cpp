@@ -3,6 +3,7 @@
 #include "data/hero/Hero.h"
 #include "data/troops/TroopCache.h"
 #include "engine/core/Clock.h"
+#include "yk/network/YkSocketBuffer.h"
 #include "yk/util/Utils.h"
 
 #include <gmock/gmock.h>
@@ -177,6 +178,25 @@ TEST_F(Economy, CountersRecoverUpToTheirMaximum) {
     advanceVirtualClock(10h);
     EXPECT_THAT(counters(), ElementsAre(100, 75, 100));
     EXPECT_EQ(signIn({.energy = 120}).getEnergy(), 120);
+}
+
+TEST_F(Economy, AnAmountCountsFromWhenItsMessageArrivedNotFromWhenItIsRead) {
+    Player& player = signIn(Login::veteran());
+    const auto arrivingNow = [] {
+        const auto buffer = makeRef<YkSocketBuffer>(Wire().i32(Status::Food).i64(5000).bytes());
+        buffer->setArrivalTime(Utils::currentTimeMillis());
+        return buffer;
+    };
+    player.decodeStatus(arrivingNow());
+    advanceVirtualClock(1h);
+    const int64_t food = player.getFood();
+    ASSERT_NE(food, 5000);
+
+    // The same amount again, read only now after waiting as long as a scene switch can keep a message.
+    const Ref<YkSocketBuffer> waited = arrivingNow();
+    advanceVirtualClock(1h);
+    player.decodeStatus(waited);
+    EXPECT_EQ(player.getFood(), food);
 }
 
 TEST_F(Economy, ACounterOrAChanceSetByHandCountsFromWhatWasSet) {
