@@ -26,8 +26,8 @@ bool isSignIn(const YkProtocol& reply) {
 /// A name that a binding or an unbinding may have replaced is not a mistake of the player's.
 void accountUnknown(const std::string& userName) {
     switch (UnconfirmedRename::takeUp(userName)) {
-    case UnconfirmedRename::Outcome::AddressTakenUp:
-        logLine("no account is named %s: the next login tries the address that was being bound", userName.c_str());
+    case UnconfirmedRename::Outcome::OtherNameTakenUp:
+        logLine("no account is named %s: the next login tries the other name of its last change", userName.c_str());
         return;
     case UnconfirmedRename::Outcome::NameUnknown:
         // Only the lost answer carried the new name, and no other name may be tried on a guess.
@@ -95,7 +95,7 @@ void ValdruneMainLayer::resendCriticalRequest(YkProtocol* reply) {
 
 bool ValdruneMainLayer::handleLoginReply(ProtocolLogin* login) {
     if (login->succeeded()) {
-        UnconfirmedRename::formerNameAccepted(login->getUserName());
+        UnconfirmedRename::nameAccepted(login->getUserName());
         showShutdownToast(); // the new record may have moved or withdrawn a shutdown
         if (!login->getRateRewardArray().empty()) showPopup(RewardPopupLayer::create(login->getRateRewardArray()));
     } else {

@@ -171,7 +171,9 @@ private:
     void catchUp() {
         if (m_options.virtualClock) return;
         const Millis wall = wallClock();
-        if (runClockUntil(now() + wall - std::exchange(m_lastWall, wall))) server::commit();
+        const Millis passed = wall - std::exchange(m_lastWall, wall);
+        if (runClockUntil(now() + passed)) server::commit();
+        server::passTime(passed);
     }
 
     /// After every event: answers the commands that can be answered and writes what waits.

@@ -31,6 +31,7 @@ std::vector<Fault> s_faults;
 std::vector<std::string> s_requests;
 bool s_keepRequests = false;
 bool s_inLockstep = false;
+Amount s_trickleRate = 0;
 
 std::string frame(int stamp, const Writer& payload) {
     return Writer().count(payload.bytes().size() + 4).i32(stamp).raw(payload.bytes()).bytes();
@@ -104,6 +105,15 @@ void receivePayments(Connection& connection) {
 
 void Connection::send(std::string_view bytes) {
     if (!open) return;
+    if (s_trickleRate > 0 && service != Service::Payment) {
+        trickling += bytes;
+        return;
+    }
+    write(bytes);
+}
+
+void Connection::write(std::string_view bytes) {
+    if (!open) return;
     if (bytesUntilCut) {
         bytes = bytes.substr(0, *bytesUntilCut);
         *bytesUntilCut -= bytes.size();
@@ -145,6 +155,28 @@ void server::receive(Connection& connection, std::string_view bytes) {
         receiveFrames(connection);
 }
 
+void server::trickle(Amount bytesPerSecond) {
+    s_trickleRate = std::max<Amount>(0, bytesPerSecond);
+    if (s_trickleRate > 0) return;
+    for (Connection& connection : connections()) {
+        connection.write(std::exchange(connection.trickling, {}));
+        connection.trickleCredit = 0;
+    }
+}
+
+void server::passTime(Millis time) {
+    if (s_trickleRate == 0 || time <= 0) return;
+    for (Connection& connection : connections()) {
+        if (connection.trickling.empty()) continue;
+        connection.trickleCredit += s_trickleRate * time;
+        const auto earned = static_cast<std::size_t>(connection.trickleCredit / 1000);
+        connection.trickleCredit %= 1000;
+        connection.write(std::string_view(connection.trickling).substr(0, earned));
+        connection.trickling.erase(0, earned);
+        if (connection.trickling.empty()) connection.trickleCredit = 0;
+    }
+}
+
 void server::enterLockstep() {
     s_inLockstep = true;
 }
@@ -169,7 +201,8 @@ void server::answer(Connection& connection, const std::string& request) {
     if (!reply) return drop(connection, "request " + std::to_string(id) + " is too short");
     if (is(Truncate)) reply->resize(std::max<Amount>(0, std::ssize(*reply) - fault->number));
 
-    connection.send(frame(connection.stamp++, Writer().i32(FrameKind::Reply).raw(*reply)));
+    if (is(Pad)) reply->append(static_cast<std::size_t>(fault->number), '\0');
+    if (!is(Swallow)) connection.send(frame(connection.stamp++, Writer().i32(FrameKind::Reply).raw(*reply)));
     commit();
 }
 

@@ -26,6 +26,9 @@ struct Connection {
     bool isStalled = false;  ///< The withheld request is answered as soon as another arrives.
     /// How many more bytes get through before a test cuts the line.
     std::optional<std::size_t> bytesUntilCut;
+    /// Bytes that a trickle holds back, and the part of a byte that the clock has already earned, in thousandths.
+    std::string trickling;
+    Amount trickleCredit = 0;
 
     std::string inbox;
     std::string pushes; ///< Frames that wait until the reply that caused them is out.
@@ -35,6 +38,8 @@ struct Connection {
 
     void send(std::string_view bytes);
     void push(Push id, const Writer& body);
+    /// Writes at once, past any trickle.
+    void write(std::string_view bytes);
 };
 
 /// One request being answered. What the handler writes to `out` follows the result word.
@@ -61,9 +66,9 @@ Connection* connectionOf(const Player& player);
 
 /// What a test wants to happen to the next request of an id.
 struct Fault {
-    enum class Kind { Fail, Withhold, Stall, Close, Truncate, Reply } kind;
+    enum class Kind { Fail, Withhold, Stall, Close, Truncate, Pad, Swallow, Reply } kind;
     int requestId;       ///< kNone: whichever request comes next.
-    int number = 0;      ///< The reason, or how many bytes to cut off.
+    int number = 0;      ///< The reason, or how many bytes to cut off or add.
     std::string bytes{}; ///< The reply, from its result word on.
 };
 
@@ -87,6 +92,12 @@ void enterLockstep();
 void handleRequests(Connection& connection);
 void keepRequests();
 const std::vector<std::string>& requests();
+
+/// From now on the connections of the update and game servers write at most that many bytes a second of the clock; 0
+/// writes what waits at once and ends it.
+void trickle(Amount bytesPerSecond);
+/// Lets the trickle write what that much time has earned.
+void passTime(Millis time);
 
 /// Ends a request, an alarm or a command: lets the modules react, saves the state and releases the pushes.
 void commit();

@@ -13,6 +13,7 @@ namespace {
 
 void advance(Command&, Millis time) {
     if (runClockUntil(now() + time)) server::commit();
+    server::passTime(time);
 }
 
 void sayTime(Command& command) {
@@ -63,6 +64,12 @@ void closeOnNext(Command&, int id) {
 void truncateNext(Command&, int id, int bytes) {
     server::addFault({Fault::Kind::Truncate, id, std::max(0, bytes)});
 }
+void padNext(Command&, int id, int bytes) {
+    server::addFault({Fault::Kind::Pad, id, std::max(0, bytes)});
+}
+void swallowNext(Command&, int id) {
+    server::addFault({Fault::Kind::Swallow, id});
+}
 void replyToNext(Command&, int id, const Hex& reply) {
     server::addFault({Fault::Kind::Reply, id, 0, reply.bytes});
 }
@@ -86,6 +93,7 @@ void calmDown(Command&) {
     server::clearFaults();
     network::limitWrites(0);
     network::refuseConnections(false);
+    server::trickle(0);
 }
 
 void sendRaw(Command& command, const Hex& bytes) {
@@ -102,6 +110,9 @@ void sendStamp(Command& command, std::optional<int> stamp) {
 
 void splitWrites(Command&, int bytes) {
     network::limitWrites(bytes);
+}
+void trickle(Command&, Amount bytesPerSecond) {
+    server::trickle(bytesPerSecond);
 }
 void refuse(Command&, int on) {
     network::refuseConnections(on != 0);
@@ -130,6 +141,8 @@ void installSteering() {
     query("stall ID", stallOnNext);
     query("close-on ID", closeOnNext);
     query("truncate ID BYTES", truncateNext);
+    query("pad ID BYTES", padNext);
+    query("swallow ID", swallowNext);
     query("reply ID HEX", replyToNext);
     query("release", release);
     query("close", closeConnection);
@@ -137,6 +150,7 @@ void installSteering() {
     query("raw HEX", sendRaw);
     query("stamp [STAMP]", sendStamp);
     query("split BYTES", splitWrites);
+    query("trickle BYTES_PER_SECOND", trickle);
     query("refuse 0|1", refuse);
     query("calm", calmDown);
 }

@@ -17,7 +17,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return count;
     };
     size_t reported = 0;
-    while (const auto frame = readFrame(source, [&](size_t count) { reported += count; })) {
+    const PayloadProgress report = [&](size_t count, std::string_view arrived) {
+        reported += count;
+        if (arrived.size() != reported) std::abort();
+    };
+    while (const auto frame = readFrame(source, report)) {
         if (std::exchange(reported, 0) != (frame->payload ? frame->payload->getLength() : 0)) std::abort();
         if (frame->payload) frame->payload->readList([&] { frame->payload->readString(); });
     }

@@ -8,6 +8,7 @@
 #include "data/troops/Troop.h"
 #include "data/troops/TroopData.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Text.h"
 #include "engine/scene/Director.h"
 #include "protocol/binding/ProtocolBindEmail.h"
@@ -56,6 +57,27 @@ constexpr Driver::Duration kStall = YkSocket::kStallMillis * 1ms;
 /// A frame header that announces a mebibyte, and three bytes of it.
 Wire strandedFrame() {
     return Wire().i32({(1 << 20) + 4, 0}).raw("abc");
+}
+
+/// Asks something, so that a lost line is found out and signed in again, and checks under which name.
+void expectSignedInAs(Game& game, const std::string& name) {
+    sendRequest<ProtocolQuestQuery>();
+    game.settle();
+    EXPECT_TRUE(YkSocket::sharedSocket()->isSignedIn());
+    EXPECT_EQ(Player::getInstance()->getUserName(), name);
+    EXPECT_EQ(AccountCache::getInstance()->getCurrentAccount()->getUsername(), name);
+}
+
+/// A login reply followed by 6 MB that it does not need, at a steady 80 KB/s: it takes about 75 s.
+void trickleTheNextLogin(Game& game) {
+    game.server().run("pad", kLogin, 6'000'000);
+    game.server().run("trickle", 80'000);
+}
+
+/// Lets time pass a second at a time until the condition holds, and tells how long that took since `since`.
+std::chrono::milliseconds timeUntil(Game& game, int64_t since, const std::function<bool()>& condition) {
+    for (int second = 0; !condition() && second < 180; ++second) game.advance(1s);
+    return std::chrono::milliseconds(wallMillis() - since);
 }
 
 /// As if the connection had been lost before it could be written.
@@ -180,6 +202,72 @@ TEST(Reconnection, AnAddressBoundWithoutAnAnswerIsTriedWhenTheFormerNameIsRefuse
     }
 }
 
+TEST(Reconnection, ABareResultSettlesNoBindingOrUnbinding) {
+    Game game = Game::inCity();
+    const auto savedName = [] { return AccountCache::getInstance()->getCurrentAccount()->getUsername(); };
+    const struct {
+        int id;
+        std::function<void()> send;
+    } cases[] = {
+        {40251, [] { sendRequest<ProtocolBindEmail>("ada@example.org", "open-sesame"); }},
+        {40252, [] { sendRequest<ProtocolUnbindEmail>("open-sesame"); }},
+    };
+    for (const auto& [id, send] : cases) {
+        SCOPED_TRACE(id);
+        const std::string name = savedName();
+        game.server().replyToNext(id, Wire().i32(0)); // as a keep-alive is answered; the server changed nothing
+        send();
+        game.settle();
+        EXPECT_EQ(savedName(), name);
+        EXPECT_TRUE(game.shows("error_unknown"));
+        game.tap("ok");
+
+        cutConnection(game);
+        expectSignedInAs(game, name);
+        sendRequest<ProtocolBindEmail>("ada@example.org", "open-sesame"); // bound, for the unbinding
+        game.settle();
+    }
+}
+
+TEST(Reconnection, TheFormerNameStaysTheWayBackUntilALoginUnderTheAddressIsAccepted) {
+    Game game = Game::inCity();
+    const std::string guestName = Player::getInstance()->getUserName();
+    game.server().replyToNext(40251, Wire().i32({0, 0})); // a whole success, though the server bound nothing
+    sendRequest<ProtocolBindEmail>("ada@example.org", "open-sesame");
+    game.settle();
+    EXPECT_EQ(AccountCache::getInstance()->getCurrentAccount()->getUsername(), "ada@example.org");
+
+    cutConnection(game);
+    EXPECT_FALSE(game.shows("account_not_exist"));
+    expectSignedInAs(game, guestName);
+}
+
+TEST(Reconnection, NoKeepAliveAnswersAnOwedBindingAndTheNextLoginSettlesIt) {
+    Game game = Game::inCity();
+    const std::string guestName = Player::getInstance()->getUserName();
+    const auto bind = [] { sendRequest<ProtocolBindEmail>("ada@example.org", "open-sesame"); };
+    const auto unbind = [] { sendRequest<ProtocolUnbindEmail>("open-sesame"); };
+    const struct {
+        const char* fault; // withheld: the server has not acted; swallowed: it has, and says nothing
+        std::function<void()> send;
+        std::string nameAfterwards;
+    } cases[] = {
+        {"withhold 40251", bind, guestName},
+        {"swallow 40251", bind, "ada@example.org"},
+        {"withhold 40252", unbind, "ada@example.org"},
+    };
+    for (const auto& [fault, send, nameAfterwards] : cases) {
+        SCOPED_TRACE(fault);
+        game.advance(50s); // the keep-alive falls due while the answer is owed
+        EXPECT_EQ(game.server().ask(fault), "ok");
+        send();
+        game.advance(YkSocket::kStallMillis * 1ms + 1s);
+        game.settle();
+        EXPECT_FALSE(game.shows("error_unknown")) << "no other reply was taken for the answer";
+        expectSignedInAs(game, nameAfterwards);
+    }
+}
+
 TEST(Reconnection, AnAddressTakenOffWithoutAnAnswerIsExplainedAndLeadsToTheStart) {
     Game game = Game::inCity();
     sendRequest<ProtocolBindEmail>("ada@example.org", "open-sesame");
@@ -248,6 +336,40 @@ TEST(Reconnection, AServerThatStopsInsideAFrameIsLeftWithinTheBoundAndSignedInAg
     game.settle();
     EXPECT_THAT(game.server().requests(kQuestQuery), SizeIs(2));
     EXPECT_FALSE(game.shows("tag_waiting.png"));
+}
+
+TEST(Reconnection, ASlowLoginReplyThatKeepsComingIsWaitedForInTheCityAndAtTheWelcome) {
+    Game game = Game::inCity();
+    const auto signedInAnew = [](const Ref<Player>& before) {
+        return [before] { return Player::getInstance() != before && YkSocket::sharedSocket()->isSignedIn(); };
+    };
+
+    Ref<Player> before = Player::getInstance();
+    trickleTheNextLogin(game);
+    int64_t since = wallMillis();
+    cutConnection(game);
+    const auto inTheCity = timeUntil(game, since, signedInAnew(before));
+    EXPECT_LT(inTheCity, 3min);
+    EXPECT_THAT(game.server().requests(kLogin), SizeIs(1)) << "the first login went through";
+    game.server().run("trickle", 0);
+
+    ValdruneMainLayer::returnToStartupLayer();
+    game.waitFor("i_known"); // what is new, for a returning player
+    game.tap("i_known");
+    game.waitFor("start");
+    before = Player::getInstance();
+    trickleTheNextLogin(game);
+    since = wallMillis();
+    game.tap("start");
+    const auto atTheWelcome = timeUntil(game, since, signedInAnew(before));
+    EXPECT_LT(atTheWelcome, 3min);
+    EXPECT_FALSE(game.shows("error_connection_abort"));
+    EXPECT_THAT(game.server().requests(kLogin), SizeIs(2));
+    game.server().run("trickle", 0);
+    game.settle();
+    EXPECT_TRUE(game.canTap("button_map.png"));
+    RecordProperty("milliseconds_to_sign_in",
+                   std::to_string(inTheCity.count()) + " " + std::to_string(atTheWelcome.count()));
 }
 
 TEST(Reconnection, AtTheWelcomeASilentOrStoppedServerIsReportedAndStartTriesAgain) {

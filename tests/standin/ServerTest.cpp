@@ -145,9 +145,33 @@ TEST(StandInControl, EachFaultActsOnce) {
     server.release();
     EXPECT_EQ(client.readFrame().value().stamp, 3);
 
-    server.run("close-on", 30003);
+    server.run("pad", 30003, 4);
+    server.run("swallow", 30003);
     client.sendFrame(4, Request(30003));
+    const std::string padded = client.readFrame().value().payload;
+    EXPECT_EQ(padded.size(), 16u) << "kind, result, count and padding";
+    EXPECT_TRUE(padded.ends_with(std::string(4, '\0')));
+    client.sendFrame(5, Request(30003)); // handled, and not answered: the stamp stays
+    client.sendFrame(5, Request(30003));
+    EXPECT_EQ(client.readFrame().value().stamp, 5);
+
+    server.run("close-on", 30003);
+    client.sendFrame(6, Request(30003));
     EXPECT_FALSE(client.readFrame());
+}
+
+TEST(StandInControl, ATrickleWritesWhatTheClockAllows) {
+    StandIn server;
+    RawClient client(server.updatePort());
+    const auto written = [&] { return server.sync(client.localPort(), client.bytesSent()).bytesWritten; };
+    server.run("trickle", 10);
+    client.sendFrame(0, Request(30003));
+    EXPECT_EQ(written(), 0);
+    server.advance(1500ms);
+    EXPECT_EQ(written(), 15);
+    server.run("trickle", 0);
+    EXPECT_EQ(written(), 20);
+    EXPECT_EQ(client.readFrame().value().stamp, 0);
 }
 
 TEST(StandInControl, CommandsWaitForAPlayerAndArePushedToOne) {

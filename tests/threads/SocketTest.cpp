@@ -124,7 +124,11 @@ TEST_F(Socket, ATimeStampPacketOnlyRaisesTheStampAndForgetsWhatWasWritten) {
 TEST_F(Socket, ASilentServerTimesOutOnTheSixteenthTick) {
     connect();
     const Ref<Greeting> request = greet();
-    for (int second = 0; second < 15; ++second) stage.advance(1s);
+    for (int second = 0; second < 15; ++second) {
+        peer.push(50001, Wire().i32(second)); // no part of an answer
+        socket().waitUntilReceived(peer.bytesWritten());
+        stage.advance(1s);
+    }
     stage.advance(900ms);
     EXPECT_THAT(layer.statuses, IsEmpty());
     stage.advance(500ms);
@@ -172,6 +176,42 @@ TEST_F(Socket, ALongReplyThatKeepsComingIsNotCut) {
     pollWhatThePeerWrote();
     EXPECT_THAT(layer.statuses, ElementsAre(Timeout));
     EXPECT_EQ(request->answer.size(), 1u << 20);
+}
+
+TEST_F(Socket, AReplyThatKeepsComingHoldsTheWaitOffAndOneThatStopsIsGivenUp) {
+    constexpr size_t kPerSecond = 4 << 10; // slower than the stall watch would allow for long
+    connect();
+    const Ref<Greeting> request = greet();
+    const Wire reply = Peer::frame(peer.receive().value().stamp, Wire().i32({0, 0}).str(std::string(200 << 10, 'x')));
+    const std::string_view bytes = reply.bytes();
+    size_t sent = 0;
+    for (; sent < 30 * kPerSecond; sent += kPerSecond) {
+        peer.write(bytes.substr(sent, kPerSecond));
+        socket().waitUntilReceived(peer.bytesWritten());
+        stage.advance(1s);
+    }
+    EXPECT_THAT(layer.statuses, IsEmpty());
+    EXPECT_TRUE(layer.getConnectingLayer());
+
+    for (int second = 0; second < 15; ++second) stage.advance(1s);
+    EXPECT_THAT(layer.statuses, IsEmpty());
+    stage.advance(1s);
+    EXPECT_THAT(layer.statuses, ElementsAre(Timeout)) << "the reply has stopped";
+
+    peer.write(bytes.substr(sent));
+    pollWhatThePeerWrote();
+    EXPECT_EQ(request->answer.size(), 200u << 10);
+}
+
+TEST_F(Socket, NoKeepAliveTakesThePlaceOfAnOwedAnswer) {
+    connect();
+    stage.advance(50s);
+    greet();
+    peer.receive();
+    const uint64_t sentBefore = socket().waitUntilSent()->bytesSent;
+    stage.advance(30s);
+    EXPECT_EQ(socket().waitUntilSent()->bytesSent, sentBefore);
+    EXPECT_THAT(layer.statuses, ElementsAre(Timeout));
 }
 
 TEST_F(Socket, ACutSuccessBecomesAnUnknownErrorAndACutFailureKeepsItsReason) {

@@ -27,19 +27,19 @@ public:
     }
     void onDecodeSuccess() override {
         YkSocketBuffer* reply = getResponseBuffer();
-        if (reply->isBad()) return; // not even the result arrived
-        // The result says that the address is bound, and so it is the account's name, however much of the rest arrives.
+        m_rewards = readBindingRewards(reply);
+        // A bare result may be the answer to another request, such as a keep-alive written with the same stamp; only
+        // a reply with all its fields tells that the address is bound.
+        if (reply->isBad()) return;
         Player* player = ownPlayer();
         player->setUserName(m_username);
         player->setPassword(m_password);
+        player->setEmailBindTimes(saturatedInt(int64_t{player->getEmailBindTimes()} + 1));
         changeSavedAccount([&](Account& account) {
             account.setUsername(m_username);
             account.setPassword(m_password);
         });
-        m_rename.answered(true);
-        m_rewards = readBindingRewards(reply);
-        if (reply->isBad()) return;
-        player->setEmailBindTimes(saturatedInt(int64_t{player->getEmailBindTimes()} + 1));
+        m_rename.renamed(m_username);
     }
 
     const std::string& getNewUsername() const { return m_username; }

@@ -26,7 +26,7 @@ public:
         if (reply->isBad()) return; // the address is gone, but not the name that came instead
         ownPlayer()->setUserName(m_username);
         changeSavedAccount([&](Account& account) { account.setUsername(m_username); });
-        m_rename.answered(true);
+        m_rename.renamed(m_username);
     }
 
     const std::string& getPassword() const { return m_password; }

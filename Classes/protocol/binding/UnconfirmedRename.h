@@ -9,15 +9,16 @@
 
 /// A binding or an unbinding renames the account on the server, and only its answer tells the client. From the moment
 /// one is sent until its answer has come whole, the server may have renamed the account or not: a time-out, a cut
-/// reply or a lost line leave the client signing in with a name that may be gone. What is known of the change is kept
-/// here, in memory only (it may hold a password), for the login that is refused for want of the former name.
+/// reply or a lost line leave the client signing in with a name that may be gone. Even a whole answer may have been
+/// another request's. What is known of the change is kept here, in memory only (it may hold a password), for the login
+/// that is refused for want of the name it tried.
 class UnconfirmedRename {
 public:
-    /// What a login refused for want of the former name learns from an unconfirmed change.
+    /// What a login refused for want of its name learns from an unconfirmed change.
     enum class Outcome {
-        Unrelated,      ///< none was pending under that name
-        AddressTakenUp, ///< the saved account now has the address and password of the binding; the next login uses them
-        NameUnknown,    ///< the address was taken off, and only the server knows the name that the account has now
+        Unrelated,        ///< none was pending under that name
+        OtherNameTakenUp, ///< the saved account now has the change's other name and password, for the next login
+        NameUnknown,      ///< the address was taken off, and only the server knows the name that the account has now
     };
 
     /// When the request goes out. `newName` and `password` are empty for an unbinding, whose new name only the answer
@@ -26,23 +27,26 @@ public:
         if (m_isAsked) return;
         const Account* account = AccountCache::getInstance()->getCurrentAccount();
         if (!account || account->getUsername() == newName) return;
+        m_former = {account->getUsername(), {}, account->getPassword()};
         m_earlier = std::exchange(s_pending, Change{account->getUsername(), std::move(newName), std::move(password)});
         m_isAsked = true;
     }
     /// When the reply has been read: a refusal whose reason arrived changed nothing, and so answers the request; one
     /// cut before its reason may have renamed the account, and leaves it unconfirmed.
     void read(const YkProtocol& reply) {
-        if (!reply.succeeded() && !reply.getResponseBuffer()->isBad()) answered(false);
+        if (reply.succeeded() || reply.getResponseBuffer()->isBad() || !std::exchange(m_isAsked, false)) return;
+        s_pending = std::move(m_earlier); // a change still unconfirmed from before stands
     }
-    /// When the answer has come with its result and, for a failure, its reason. A success has told the new name; a
-    /// failure changed nothing, so a change still unconfirmed from before stands.
-    void answered(bool renamed) {
+    /// When a success has come with all its fields and the saved account has taken the new name. The former name and
+    /// password stay the way back until a login under the new name has been accepted.
+    void renamed(const std::string& newName) {
         if (!std::exchange(m_isAsked, false)) return;
-        s_pending = renamed ? std::nullopt : std::move(m_earlier);
+        s_pending = Change{newName, m_former.formerName, m_former.password};
     }
 
-    /// A login under the former name was accepted, so the pending change was not made.
-    static void formerNameAccepted(const std::string& userName) {
+    /// A login under this name was accepted, so the pending change made under it has come out as the saved account has
+    /// it.
+    static void nameAccepted(const std::string& userName) {
         if (s_pending && s_pending->formerName == userName) s_pending.reset();
     }
     /// A login was refused for want of an account of this name. Takes up the pending change made under it, once.
@@ -54,15 +58,18 @@ public:
             account.setUsername(change.newName);
             account.setPassword(change.password);
         });
-        return Outcome::AddressTakenUp;
+        return Outcome::OtherNameTakenUp;
     }
 
 private:
+    /// `formerName` is the name that the saved account had when the change was made; a login refused under it takes up
+    /// `newName` and `password`.
     struct Change {
         std::string formerName, newName, password;
     };
     static inline std::optional<Change> s_pending;
 
     std::optional<Change> m_earlier;
+    Change m_former;
     bool m_isAsked = false;
 };

@@ -58,7 +58,7 @@ WriteResult sendData(int descriptor, std::array<iovec, 2> pieces) {
 
 } // namespace
 
-std::optional<Frame> readFrame(const ByteSource& source, const std::function<void(size_t)>& onPayloadBytes) {
+std::optional<Frame> readFrame(const ByteSource& source, const PayloadProgress& onPayloadBytes) {
     Header header{};
     if (!receiveData(source, {reinterpret_cast<char*>(&header), sizeof header}, nullptr)) return std::nullopt;
     const uint32_t length = ntohl(header.length);
@@ -72,10 +72,15 @@ std::optional<Frame> readFrame(const ByteSource& source, const std::function<voi
     }
     std::string payload;
     payload.reserve(size);
+    size_t arrived = 0;
+    const std::function onBytes = [&](size_t count) {
+        arrived += count;
+        if (onPayloadBytes) onPayloadBytes(count, std::string_view(payload).substr(0, arrived));
+    };
     while (payload.size() < size) {
         const size_t filled = payload.size();
         payload.resize(std::min(size, filled + kGrowthStep));
-        if (!receiveData(source, std::span(payload).subspan(filled), onPayloadBytes)) return std::nullopt;
+        if (!receiveData(source, std::span(payload).subspan(filled), onBytes)) return std::nullopt;
     }
     return Frame{stamp, makeRef<YkSocketBuffer>(std::move(payload))};
 }

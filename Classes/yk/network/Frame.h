@@ -19,8 +19,11 @@ struct Frame {
 /// Fills the front of the span with the stream's next bytes and says how many; 0 when the stream has ended.
 using ByteSource = std::function<size_t(std::span<char>)>;
 
+/// Told of each piece of a payload as it arrives: its size, and the payload so far.
+using PayloadProgress = std::function<void(size_t count, std::string_view arrived)>;
+
 /// The next frame; none if the stream ends inside it or its payload is too large. Reports each piece of the payload.
-std::optional<Frame> readFrame(const ByteSource& source, const std::function<void(size_t)>& onPayloadBytes);
+std::optional<Frame> readFrame(const ByteSource& source, const PayloadProgress& onPayloadBytes);
 
 enum class WriteResult {
     Written,

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -55,6 +56,14 @@ bool connectTo(int descriptor, int wakeDescriptor, const std::string& address, i
     if (errno == EINPROGRESS) return awaitConnection(descriptor, wakeDescriptor);
     logLine("select error");
     return false;
+}
+
+/// Whether a payload, of which at least the kind has arrived, is a reply.
+bool isReply(std::string_view payload) {
+    uint32_t kind = 0;
+    if (payload.size() < sizeof kind) return false;
+    std::memcpy(&kind, payload.data(), sizeof kind);
+    return static_cast<int32_t>(ntohl(kind)) == kReplyKind;
 }
 
 int localPortOf(int descriptor) {
@@ -288,9 +297,10 @@ void YkSocket::receiveProcessFunction() {
         return static_cast<size_t>(count);
     };
     uint64_t frameBytes = 0;
-    const std::function reportBytes = [&](size_t count) {
+    const PayloadProgress reportBytes = [&](size_t count, std::string_view arrived) {
         post({YkNetStatus::DataReceived, nullptr, static_cast<int>(count)});
         for (frameBytes += count; frameBytes >= kLivingBytes; frameBytes -= kLivingBytes) ++m_progress;
+        if (isReply(arrived)) m_replyBytes += count;
     };
 
     while (const auto frame = readFrame(source, reportBytes)) {

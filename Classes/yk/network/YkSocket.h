@@ -70,6 +70,10 @@ public:
     bool isStalled(int64_t now);
     static constexpr int64_t kStallMillis = 40'000;
     static constexpr uint64_t kLivingBytes = 64 << 10;
+    /// A request is queued, being written, or written and not yet answered.
+    bool owesAnswer() const;
+    /// How many bytes of replies have arrived on this connection, counted as they come. Any thread.
+    uint64_t getReplyBytesReceived() const { return m_replyBytes; }
 
     /// The critical requests that are queued or pending; not those already written.
     std::vector<Ref<YkProtocol>> getCriticalProtocolArray() const;
@@ -105,7 +109,6 @@ private:
     void timeStampReceived(int32_t stamp);
     void protocolReceived(const Frame& frame);
     void dropSentRequests();
-    bool owesAnswer() const;
 
     void post(YkSocketEvent event);
 
@@ -142,6 +145,7 @@ private:
     /// Counted up by the receive thread; the poll notes when it last moved.
     std::atomic<uint64_t> m_progress = 0;
     uint64_t m_progressSeen = 0;
+    std::atomic<uint64_t> m_replyBytes = 0;
     std::optional<int64_t> m_quietSince;
     std::deque<Ref<YkProtocol>> m_pendingCritical;
     bool m_isSignedIn = false;

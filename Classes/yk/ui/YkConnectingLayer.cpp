@@ -7,6 +7,7 @@ void YkConnectingLayer::init(int ticks) {
     initAsSubLayer();
     if (YkMainLayer* mainLayer = YkMainLayer::currentMainLayer()) mainLayer->setConnectingLayer(this);
     m_tickLimit = ticks;
+    replyIsComing(); // only what comes from now on holds the time-out off
     schedule(&YkConnectingLayer::networkTick, 1);
 }
 
@@ -18,7 +19,18 @@ void YkConnectingLayer::setProtocol(YkProtocol* protocol) {
     m_protocol = protocol;
 }
 
+/// True when bytes of a reply have arrived since the last look.
+bool YkConnectingLayer::replyIsComing() {
+    const YkSocket* socket = YkSocket::sharedSocket();
+    const uint64_t arrived = socket->getReplyBytesReceived();
+    const bool isComing = socket == m_watchedSocket && arrived != m_replyBytesSeen;
+    m_watchedSocket = socket;
+    m_replyBytesSeen = arrived;
+    return isComing;
+}
+
 void YkConnectingLayer::networkTick() {
+    if (replyIsComing()) m_tickCount = 0;
     if (++m_tickCount <= m_tickLimit) {
         onNetworkTick(m_tickCount);
         return;

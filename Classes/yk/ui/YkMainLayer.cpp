@@ -15,9 +15,12 @@ constexpr float kPollSeconds = 0.3f;
 constexpr float kFadeSeconds = 0.5f;
 constexpr int64_t kKeepAliveMillis = 60'000;
 
+/// Only a quiet line is asked whether it lives. While an answer is owed the stall watch tells, and a keep-alive would
+/// take the owed answer's place: its bare reply would be paired with the oldest request.
 void keepAlive(YkSocket& socket) {
     const int64_t now = Utils::currentTimeMillis();
     if (socket.getLastAliveTime() == 0 || now - socket.getLastAliveTime() < kKeepAliveMillis) return;
+    if (socket.owesAnswer()) return;
     Yk::sharedYk()->sendProtocol(makeRef<YkProtocolKeepAlive>(), false);
     socket.setLastAliveTime(now);
 }
