@@ -9,7 +9,8 @@ DeviceTexture::~DeviceTexture() {
 DeviceTexture* DeviceTexture::find(const Texture& texture, const std::shared_ptr<SDL_Renderer>& renderer,
                                    float pixelsPerPoint) {
     auto* copy = static_cast<DeviceTexture*>(texture.getDeviceCopy());
-    if (!copy || copy->renderer.lock() != renderer) return nullptr;
+    // Made by the same renderer, which is alive, so the copy's is too; without locking it for each quad of each frame.
+    if (!copy || copy->renderer.owner_before(renderer) || renderer.owner_before(copy->renderer)) return nullptr;
     return texture.getRecording() && copy->pixelsPerPoint != pixelsPerPoint ? nullptr : copy;
 }
 
@@ -36,6 +37,19 @@ void DeviceTexture::readAlpha(const Bitmap& pixels) {
 
 Rect DeviceTexture::shownPart(const Rect& source) const {
     if (shownCells.empty()) return source;
+    constexpr std::size_t kRemembered = 8;
+    const auto known = std::ranges::find(m_recentlyShown, source, &std::pair<Rect, Rect>::first);
+    if (known != m_recentlyShown.end()) {
+        std::rotate(m_recentlyShown.begin(), known, known + 1);
+        return m_recentlyShown.front().second;
+    }
+    const Rect shown = findShownPart(source);
+    if (m_recentlyShown.size() == kRemembered) m_recentlyShown.pop_back();
+    m_recentlyShown.insert(m_recentlyShown.begin(), {source, shown});
+    return shown;
+}
+
+Rect DeviceTexture::findShownPart(const Rect& source) const {
     // In pixels, with the one beyond each edge that smoothing also reads.
     const auto pixel = [](float at, int size, auto round, int widen) {
         return std::clamp(static_cast<int>(round(at * static_cast<float>(size))) + widen, 0, size);

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 inline int toPixel(float value) {
@@ -46,4 +47,10 @@ struct DeviceTexture final : Texture::DeviceCopy {
     Rect shownPart(const Rect& source) const override;
 
     static constexpr int kCell = 8;
+
+private:
+    Rect findShownPart(const Rect& source) const;
+
+    /// The parts last asked for and what shows of them, newest first: a quad shows the same part frame after frame.
+    mutable std::vector<std::pair<Rect, Rect>> m_recentlyShown;
 };

@@ -174,8 +174,10 @@ void StillLayers::propose(const DrawList& list, const Area& area) {
         if (part.region.overlaps(region)) region = region.joined(part.region);
     }
     const auto size = [](const Area& a) { return (a.right - a.left) * (a.bottom - a.top); };
-    // A part that keeps growing, as under something that moves along, starts again where it is now.
-    if (size(region) > 4 * size(around)) region = around;
+    // A part that keeps growing, as under something that moves along, starts again where it is now; but only once it
+    // is far larger, since each start draws the part anew and leaves what moves outside it meanwhile drawn whole.
+    constexpr int kMaxGrowth = 64;
+    if (size(region) > kMaxGrowth * size(around)) region = around;
     std::erase_if(m_parts, [&](const StillPart& part) { return part.region.overlaps(region); });
     if (m_parts.size() >= kMaxStillParts) return;
 

@@ -212,6 +212,57 @@ TEST(Repaint, LayersKeptUnderWhatMovesShowWhatAFrameDrawnWholeWould) {
     }
 }
 
+/// A sheet of twelve frames, each transparent but for a speck in a place of its own, shown by twelve quads of which one
+/// steps aside in each turn: each frame is narrowed to its own speck, however many frames of the sheet a picture shows.
+TEST(Repaint, EachFrameOfASheetCountsWhereItsOwnPixelsShow) {
+    const Scene scene;
+    const auto sheet = [] {
+        return makeRef<Texture>("", Size(192, 64), [] {
+            Bitmap bitmap(192, 64);
+            for (int frame = 0; frame < 12; ++frame) {
+                const int left = frame % 6 * 32 + frame % 4 * 8;
+                const int top = frame / 6 * 32 + frame / 4 * 8;
+                for (int y = top; y < top + 8; ++y)
+                    for (int x = left; x < left + 8; ++x)
+                        bitmap.pixels[static_cast<std::size_t>(y * 192 + x)] = 0xffffffff;
+            }
+            return bitmap;
+        });
+    };
+    // Where the quad of `frame` stands, in points from the frame's top-left corner.
+    const auto left = [](int frame, int turn) { return 4 + 15 * frame + (frame == turn ? -6 : 0); };
+    const auto top = [](int frame) { return 58 - 40 * (frame % 2); };
+    const auto step = [&](DrawList& list, Texture* sheet, int turn) {
+        list.reset(kFrame, 2);
+        scene.quad(list, scene.ground, {0, 0, 200, 100});
+        for (int frame = 0; frame < 12; ++frame) {
+            list.addQuad({}, {static_cast<float>(left(frame, turn)), static_cast<float>(100 - 32 - top(frame)), 32, 32},
+                         sheet, {static_cast<float>(frame % 6 * 32), static_cast<float>(frame / 6 * 32), 32, 32},
+                         colors::kWhite);
+        }
+    };
+    // Each window with a sheet of its own, so that neither makes the other's copy of it afresh.
+    const auto kept = Window::openOffscreen(kFrame, {400, 200});
+    const auto fresh = Window::openOffscreen(kFrame, {400, 200});
+    ASSERT_TRUE(kept && fresh);
+    const Ref<Texture> keptSheet = sheet();
+    const Ref<Texture> freshSheet = sheet();
+    DrawList keptList;
+    DrawList freshList;
+    for (int turn = 0; turn <= 12; ++turn) {
+        step(keptList, keptSheet, turn);
+        step(freshList, freshSheet, turn);
+        const Bitmap drawnOver = kept->capture(keptList);
+        fresh->invalidate();
+        EXPECT_TRUE(drawnOver.pixels == fresh->capture(freshList).pixels) << "turn " << turn;
+        for (int frame = 0; frame < 12; ++frame) {
+            const int x = left(frame, turn) + frame % 4 * 8 + 4;
+            const int y = top(frame) + frame / 4 * 8 + 4;
+            EXPECT_EQ(drawnOver.at(2 * x, 2 * y), 0xffffffff) << "the speck of frame " << frame << " in turn " << turn;
+        }
+    }
+}
+
 /// The transparent part of an image that moves is no damage, once the window knows the image's pixels.
 TEST(FrameDamage, LeavesOutWhereAMovingImageIsTransparent) {
     const Scene scene;
