@@ -22,21 +22,19 @@ StillLayers::~StillLayers() {
     if (m_still) SDL_DestroyTexture(m_still);
 }
 
-/// Draws each damaged area over the last picture: from its still part where that holds, else from the quad that hides
-/// it. Parts that were not used for a while are let go.
+/// Draws each damaged area over the last picture: from the still parts that it lies in where they hold, each piece over
+/// its own, else from the quad that hides it. Parts that were not used for a while are let go.
 void StillLayers::drawParts(const DrawList& list, const std::vector<Area>& damage) {
     m_proposals.clear();
-    m_partOf.assign(damage.size(), -1);
+    m_pieces.clear();
+    m_served.assign(damage.size(), false);
     if (list.getFrameSize() == m_painter.getFrame() && prepare()) {
-        for (std::size_t area = 0; area < damage.size(); ++area) m_partOf[area] = find(list, damage[area]);
+        for (std::size_t area = 0; area < damage.size(); ++area) m_served[area] = find(list, damage[area]);
         drawNew(list);
     }
-    for (std::size_t area = 0; area < damage.size(); ++area) {
-        if (m_partOf[area] >= 0)
-            drawOver(list, damage[area], m_parts[static_cast<std::size_t>(m_partOf[area])]);
-        else
-            m_painter.drawArea(list, damage[area], true);
-    }
+    for (const auto& [piece, part] : m_pieces) drawOver(list, piece, m_parts[static_cast<std::size_t>(part)]);
+    for (std::size_t area = 0; area < damage.size(); ++area)
+        if (!m_served[area]) m_painter.drawArea(list, damage[area], true);
     for (const Area& area : m_proposals) propose(list, area);
     constexpr int kForgetAfter = 300; // frames
     std::erase_if(m_parts, [&](const StillPart& part) { return part.lastUsed < m_frameNumber - kForgetAfter; });
@@ -84,22 +82,36 @@ void StillLayers::listReaching(const DrawList& list, const Area& region, int cov
     }
 }
 
-/// The still part that holds `area`, if the quads under its lowest changing one stand as they did when it was
-/// noted; else -1, and the area or the part is noted again once the frame is drawn.
-int StillLayers::find(const DrawList& list, const Area& area) {
-    const auto part = std::ranges::find_if(m_parts, [&](const StillPart& p) { return p.region.contains(area); });
-    if (part == m_parts.end()) {
-        m_proposals.push_back(area);
-        return -1;
+/// Whether the still parts that `area` reaches into cover all of it, and the quads under the lowest changing one of
+/// each stand as they did when it was noted; if so, the pieces of `area` go into `m_pieces`, else the area or the
+/// parts are noted again once the frame is drawn.
+bool StillLayers::find(const DrawList& list, const Area& area) {
+    const auto size = [](const Area& a) { return (a.right - a.left) * (a.bottom - a.top); };
+    const std::size_t firstPiece = m_pieces.size();
+    int covered = 0;
+    bool still = true;
+    for (std::size_t index = 0; index < m_parts.size(); ++index) {
+        StillPart& part = m_parts[index];
+        if (!part.region.overlaps(area)) continue;
+        if (part.checked != m_frameNumber) {
+            part.checked = m_frameNumber;
+            part.above = standsStill(list, part);
+            if (part.above < 0) m_proposals.push_back(part.region);
+        }
+        still = still && part.above >= 0;
+        const Area piece{std::max(area.left, part.region.left), std::max(area.top, part.region.top),
+                         std::min(area.right, part.region.right), std::min(area.bottom, part.region.bottom)};
+        covered += size(piece);
+        m_pieces.emplace_back(piece, static_cast<int>(index));
     }
-    if (part->checked != m_frameNumber) {
-        part->checked = m_frameNumber;
-        part->above = standsStill(list, *part);
-        if (part->above < 0) m_proposals.push_back(part->region);
+    if (still && covered == size(area)) {
+        for (auto piece = m_pieces.begin() + static_cast<std::ptrdiff_t>(firstPiece); piece != m_pieces.end(); ++piece)
+            m_parts[static_cast<std::size_t>(piece->second)].lastUsed = m_frameNumber;
+        return true;
     }
-    if (part->above < 0) return -1;
-    part->lastUsed = m_frameNumber;
-    return static_cast<int>(part - m_parts.begin());
+    m_pieces.resize(firstPiece);
+    if (covered < size(area)) m_proposals.push_back(area);
+    return false;
 }
 
 /// The first quad above `part`'s, if its quads are the lowest of those that reach into its region now; else -1.
@@ -163,8 +175,6 @@ void StillLayers::drawOver(const DrawList& list, const Area& area, const StillPa
 /// Notes the quads under the lowest one that changed in a region around `area`, joined with the parts that it
 /// overlaps, as a still part to draw once they stand the same in a later frame.
 void StillLayers::propose(const DrawList& list, const Area& area) {
-    // On a coarser grid than the damage, so that what moves a little, or flickers in small pieces, stays inside.
-    constexpr int kGrid = 16;
     const Area all = FrameDamage::whole(list.getFrameSize());
     const Area around{area.left / kGrid * kGrid, area.top / kGrid * kGrid,
                       std::min(all.right, (area.right + kGrid - 1) / kGrid * kGrid),
@@ -179,27 +189,81 @@ void StillLayers::propose(const DrawList& list, const Area& area) {
     constexpr int kMaxGrowth = 64;
     if (size(region) > kMaxGrowth * size(around)) region = around;
     std::erase_if(m_parts, [&](const StillPart& part) { return part.region.overlaps(region); });
-    if (m_parts.size() >= kMaxStillParts) return;
 
-    const int cover = m_painter.findCover(list, region);
-    listReaching(list, region, std::max(cover, 0));
-    // Up to the lowest quad that changed, or that reads or writes the target's alpha, which a texture keeps and a back
-    // buffer may not.
+    for (const Area& rect : splitByLowestChange(list, region)) addPart(list, rect);
+}
+
+/// The lowest quad that changed, or that reads or writes the target's alpha, among those in `m_reaching`: it ends what
+/// a part may keep, since a texture keeps alpha and a back buffer may not.
+std::vector<int>::const_iterator StillLayers::lowestChange(const DrawList& list) const {
     const std::vector<bool>& changed = m_painter.getChanged();
     const auto& batches = list.getBatches();
     std::size_t batch = 0;
-    const auto last = std::ranges::find_if(m_reaching, [&](int quad) {
+    return std::ranges::find_if(m_reaching, [&](int quad) {
         const Blend blend = batchOf(batches, quad, batch).blend;
         return changed[static_cast<std::size_t>(quad)] || blend == Blend::Replace || blend == Blend::InsideMask;
     });
+}
+
+/// `region` in rectangles of the grid's squares whose lowest change is the same quad, so that a part ends at the lowest
+/// change in its own rectangle rather than at one beside it: rows of squares, joined with the row above where they
+/// match.
+std::vector<StillLayers::Area> StillLayers::splitByLowestChange(const DrawList& list, const Area& region) {
+    const auto lowest = [&](const Area& square) {
+        listReaching(list, square, std::max(m_painter.findCover(list, square), 0));
+        const auto change = lowestChange(list);
+        return change == m_reaching.end() ? -1 : *change;
+    };
+    struct Run {
+        Area rect;
+        int change;
+    };
+    std::vector<Run> done;
+    std::vector<Run> above;
+    for (int top = region.top; top < region.bottom; top += kGrid) {
+        const int bottom = std::min(region.bottom, top + kGrid);
+        std::vector<Run> row;
+        for (int left = region.left; left < region.right; left += kGrid) {
+            const Area square{left, top, std::min(region.right, left + kGrid), bottom};
+            const int change = lowest(square);
+            if (!row.empty() && row.back().change == change)
+                row.back().rect.right = square.right;
+            else
+                row.push_back({square, change});
+        }
+        for (Run& run : row) {
+            const auto match = std::ranges::find_if(above, [&](const Run& a) {
+                return a.change == run.change && a.rect.left == run.rect.left && a.rect.right == run.rect.right;
+            });
+            if (match != above.end()) {
+                run.rect.top = match->rect.top;
+                above.erase(match);
+            }
+        }
+        done.insert(done.end(), above.begin(), above.end());
+        above = std::move(row);
+    }
+    done.insert(done.end(), above.begin(), above.end());
+    std::vector<Area> rects;
+    for (const Run& run : done) rects.push_back(run.rect);
+    return rects;
+}
+
+/// Notes the quads of `region` from the one that hides it up to its lowest change as a part, unless that is too few.
+void StillLayers::addPart(const DrawList& list, const Area& region) {
+    if (m_parts.size() >= kMaxStillParts) return;
+    const int cover = m_painter.findCover(list, region);
+    listReaching(list, region, std::max(cover, 0));
+    const auto last = lowestChange(list);
     // Copying what a single quad would draw saves nothing.
-    if (last - m_reaching.begin() < 2) return;
+    if (last - m_reaching.cbegin() < 2) return;
     StillPart& part = m_parts.emplace_back();
     part.region = region;
     part.onBlack = cover < 0;
     part.lastUsed = m_frameNumber;
-    batch = 0;
-    for (auto quad = m_reaching.begin(); quad != last; ++quad) {
+    const auto& batches = list.getBatches();
+    std::size_t batch = 0;
+    for (auto quad = m_reaching.cbegin(); quad != last; ++quad) {
         const DrawList::Batch& from = batchOf(batches, *quad, batch);
         StillQuad& kept = part.quads.emplace_back(StillQuad{from.texture, from.blend, from.clip, {}});
         std::memcpy(kept.corners.data(), &list.getVertices()[static_cast<std::size_t>(*quad) * 4], sizeof kept.corners);

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 class FramePainter;
@@ -46,22 +47,30 @@ private:
         int cover = -1;   ///< in that frame: the quad that hides all of the region
         int above = -1;   ///< in that frame: the first quad above the part's, or -1 if they moved
     };
+    using Area = FrameDamage::Area;
     static constexpr std::size_t kMaxStillParts = 64;
+    /// Regions are whole squares of this many points, coarser than the damage, so that what moves a little, or flickers
+    /// in small pieces, stays inside.
+    static constexpr int kGrid = 16;
 
     bool prepare();
-    int find(const DrawList& list, const FrameDamage::Area& area);
+    bool find(const DrawList& list, const FrameDamage::Area& area);
     int standsStill(const DrawList& list, StillPart& part);
     void drawNew(const DrawList& list);
     void drawOver(const DrawList& list, const FrameDamage::Area& area, const StillPart& part);
     void propose(const DrawList& list, const FrameDamage::Area& area);
     void listReaching(const DrawList& list, const FrameDamage::Area& region, int cover);
+    std::vector<int>::const_iterator lowestChange(const DrawList& list) const;
+    std::vector<Area> splitByLowestChange(const DrawList& list, const Area& region);
+    void addPart(const DrawList& list, const Area& region);
 
     FramePainter& m_painter;
     /// At the window's density; null until needed, or where the frame does not fall on whole pixels.
     SDL_Texture* m_still = nullptr;
-    std::vector<StillPart> m_parts;             ///< apart from each other
-    std::vector<int> m_reaching;                ///< the quads that reach into a region, from the one that hides it
-    std::vector<int> m_partOf;                  ///< for each damaged area of the frame being drawn, its part or -1
-    std::vector<FrameDamage::Area> m_proposals; ///< to note as parts once the frame is drawn
+    std::vector<StillPart> m_parts; ///< apart from each other
+    std::vector<int> m_reaching;    ///< the quads that reach into a region, from the one that hides it
+    std::vector<bool> m_served;     ///< for each damaged area of the frame being drawn: its pieces are in `m_pieces`
+    std::vector<std::pair<FrameDamage::Area, int>> m_pieces; ///< a piece of a damaged area, and the part it lies in
+    std::vector<FrameDamage::Area> m_proposals;              ///< to note as parts once the frame is drawn
     int m_frameNumber = 0;
 };

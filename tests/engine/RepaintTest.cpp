@@ -77,6 +77,20 @@ Bitmap drawnOverTheLast(Window& kept, Window& fresh, const DrawList& list, int t
     return drawnOver;
 }
 
+/// Each of `turns` frames that `step` makes, drawn over the last in a window at twice the density whose tiles fall on
+/// whole pixels, checked against the frame drawn whole.
+void drawnOverTheLastInEachTurn(const std::function<void(DrawList&, int)>& step, int turns) {
+    const auto kept = Window::openOffscreen(kFrame, {400, 200});
+    const auto fresh = Window::openOffscreen(kFrame, {400, 200});
+    ASSERT_TRUE(kept && fresh);
+    DrawList list;
+    for (int turn = 0; turn < turns; ++turn) {
+        step(list, turn);
+        drawnOverTheLast(*kept, *fresh, list, turn);
+        kept->show(list);
+    }
+}
+
 } // namespace
 
 TEST(FrameDamage, CoversWhatMovedCameWentOrChangedPlacesAndNothingElse) {
@@ -201,15 +215,26 @@ TEST(Repaint, LayersKeptUnderWhatMovesShowWhatAFrameDrawnWholeWould) {
         scene.turned(list, {155, 50.5f + 0.25f * static_cast<float>(turn % 2)});
         scene.quad(list, scene.glass, {10, 70, 20, 20}); // above the still, never moving
     };
-    const auto kept = Window::openOffscreen(kFrame, {400, 200});
-    const auto fresh = Window::openOffscreen(kFrame, {400, 200});
-    ASSERT_TRUE(kept && fresh);
-    DrawList list;
-    for (int turn = 0; turn < 9; ++turn) {
-        step(list, turn);
-        drawnOverTheLast(*kept, *fresh, list, turn);
-        kept->show(list);
-    }
+    drawnOverTheLastInEachTurn(step, 9);
+}
+
+/// Beside each other, a change low in one stack and one high in the other, with a band that moves across both: the
+/// layers kept on each side end at its own lowest change, and the band is drawn in pieces over both, as a whole frame
+/// would be.
+TEST(Repaint, NeighbouringChangesKeepTheLayersUnderEachOfThem) {
+    const Scene scene;
+    const auto step = [&](DrawList& list, int turn) {
+        const float shift = static_cast<float>(turn % 3);
+        list.reset(kFrame, 2);
+        scene.quad(list, scene.ground, {0, 0, 200, 100});
+        scene.quad(list, scene.glass, {30 + shift, 20, 20, 20}); // low on the left, under its glass
+        scene.quad(list, scene.glass, {16, 16, 48, 48});
+        scene.quad(list, scene.glass, {64, 16, 48, 48});
+        scene.speck(list, {64, 16});
+        scene.quad(list, scene.mark, {90, 30 + shift, 10, 10}, {255, 255, 255, 100});   // high on the right
+        scene.quad(list, scene.mark, {20 + 2 * shift, 44, 80, 6}, {255, 255, 255, 60}); // across both, on top
+    };
+    drawnOverTheLastInEachTurn(step, 9);
 }
 
 /// A sheet of twelve frames, each transparent but for a speck in a place of its own, shown by twelve quads of which one
