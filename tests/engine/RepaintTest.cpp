@@ -77,6 +77,20 @@ Bitmap drawnOverTheLast(Window& kept, Window& fresh, const DrawList& list, int t
     return drawnOver;
 }
 
+/// Each of `turns` frames that `step` makes, drawn over the last in a window at twice the density whose tiles fall on
+/// whole pixels, checked against the frame drawn whole.
+void drawnOverTheLastInEachTurn(const std::function<void(DrawList&, int)>& step, int turns) {
+    const auto kept = Window::openOffscreen(kFrame, {400, 200});
+    const auto fresh = Window::openOffscreen(kFrame, {400, 200});
+    ASSERT_TRUE(kept && fresh);
+    DrawList list;
+    for (int turn = 0; turn < turns; ++turn) {
+        step(list, turn);
+        drawnOverTheLast(*kept, *fresh, list, turn);
+        kept->show(list);
+    }
+}
+
 } // namespace
 
 TEST(FrameDamage, CoversWhatMovedCameWentOrChangedPlacesAndNothingElse) {
@@ -201,14 +215,76 @@ TEST(Repaint, LayersKeptUnderWhatMovesShowWhatAFrameDrawnWholeWould) {
         scene.turned(list, {155, 50.5f + 0.25f * static_cast<float>(turn % 2)});
         scene.quad(list, scene.glass, {10, 70, 20, 20}); // above the still, never moving
     };
+    drawnOverTheLastInEachTurn(step, 9);
+}
+
+/// Beside each other, a change low in one stack and one high in the other, with a band that moves across both: the
+/// layers kept on each side end at its own lowest change, and the band is drawn in pieces over both, as a whole frame
+/// would be.
+TEST(Repaint, NeighbouringChangesKeepTheLayersUnderEachOfThem) {
+    const Scene scene;
+    const auto step = [&](DrawList& list, int turn) {
+        const float shift = static_cast<float>(turn % 3);
+        list.reset(kFrame, 2);
+        scene.quad(list, scene.ground, {0, 0, 200, 100});
+        scene.quad(list, scene.glass, {30 + shift, 20, 20, 20}); // low on the left, under its glass
+        scene.quad(list, scene.glass, {16, 16, 48, 48});
+        scene.quad(list, scene.glass, {64, 16, 48, 48});
+        scene.speck(list, {64, 16});
+        scene.quad(list, scene.mark, {90, 30 + shift, 10, 10}, {255, 255, 255, 100});   // high on the right
+        scene.quad(list, scene.mark, {20 + 2 * shift, 44, 80, 6}, {255, 255, 255, 60}); // across both, on top
+    };
+    drawnOverTheLastInEachTurn(step, 9);
+}
+
+/// A sheet of twelve frames, each transparent but for a speck in a place of its own, shown by twelve quads of which one
+/// steps aside in each turn: each frame is narrowed to its own speck, however many frames of the sheet a picture shows.
+TEST(Repaint, EachFrameOfASheetCountsWhereItsOwnPixelsShow) {
+    const Scene scene;
+    const auto sheet = [] {
+        return makeRef<Texture>("", Size(192, 64), [] {
+            Bitmap bitmap(192, 64);
+            for (int frame = 0; frame < 12; ++frame) {
+                const int left = frame % 6 * 32 + frame % 4 * 8;
+                const int top = frame / 6 * 32 + frame / 4 * 8;
+                for (int y = top; y < top + 8; ++y)
+                    for (int x = left; x < left + 8; ++x)
+                        bitmap.pixels[static_cast<std::size_t>(y * 192 + x)] = 0xffffffff;
+            }
+            return bitmap;
+        });
+    };
+    // Where the quad of `frame` stands, in points from the frame's top-left corner.
+    const auto left = [](int frame, int turn) { return 4 + 15 * frame + (frame == turn ? -6 : 0); };
+    const auto top = [](int frame) { return 58 - 40 * (frame % 2); };
+    const auto step = [&](DrawList& list, Texture* sheet, int turn) {
+        list.reset(kFrame, 2);
+        scene.quad(list, scene.ground, {0, 0, 200, 100});
+        for (int frame = 0; frame < 12; ++frame) {
+            list.addQuad({}, {static_cast<float>(left(frame, turn)), static_cast<float>(100 - 32 - top(frame)), 32, 32},
+                         sheet, {static_cast<float>(frame % 6 * 32), static_cast<float>(frame / 6 * 32), 32, 32},
+                         colors::kWhite);
+        }
+    };
+    // Each window with a sheet of its own, so that neither makes the other's copy of it afresh.
     const auto kept = Window::openOffscreen(kFrame, {400, 200});
     const auto fresh = Window::openOffscreen(kFrame, {400, 200});
     ASSERT_TRUE(kept && fresh);
-    DrawList list;
-    for (int turn = 0; turn < 9; ++turn) {
-        step(list, turn);
-        drawnOverTheLast(*kept, *fresh, list, turn);
-        kept->show(list);
+    const Ref<Texture> keptSheet = sheet();
+    const Ref<Texture> freshSheet = sheet();
+    DrawList keptList;
+    DrawList freshList;
+    for (int turn = 0; turn <= 12; ++turn) {
+        step(keptList, keptSheet, turn);
+        step(freshList, freshSheet, turn);
+        const Bitmap drawnOver = kept->capture(keptList);
+        fresh->invalidate();
+        EXPECT_TRUE(drawnOver.pixels == fresh->capture(freshList).pixels) << "turn " << turn;
+        for (int frame = 0; frame < 12; ++frame) {
+            const int x = left(frame, turn) + frame % 4 * 8 + 4;
+            const int y = top(frame) + frame / 4 * 8 + 4;
+            EXPECT_EQ(drawnOver.at(2 * x, 2 * y), 0xffffffff) << "the speck of frame " << frame << " in turn " << turn;
+        }
     }
 }
 
