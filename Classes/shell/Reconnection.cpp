@@ -57,9 +57,8 @@ void ValdruneMainLayer::showRetryBox() {
         m_retryBox->setText(retryText(s_retryAt - Utils::currentTimeMillis()));
         return;
     }
-    YkMessageLayer* box =
-        Yk::sharedYk()->showMessageLayer(retryText(s_retryAt - Utils::currentTimeMillis()), YkMessageType::Ok, {},
-                                         {}, kTagRetry);
+    YkMessageLayer* box = Yk::sharedYk()->showMessageLayer(retryText(s_retryAt - Utils::currentTimeMillis()),
+                                                           YkMessageType::Ok, {}, {}, kTagRetry);
     m_retryBox = dynamic_cast<ValdruneMessageLayer*>(box);
 }
 

@@ -11,7 +11,8 @@ public:
     static constexpr int64_t kFirstMillis = 300;
     static constexpr int64_t kLongestMillis = 30'000;
 
-    /// Counts one more failure and returns the wait before the next try. `fraction`, from 0 up to 1, is the random part.
+    /// Counts one more failure and returns the wait before the next try. `fraction`, from 0 up to 1, is the random
+    /// part.
     int64_t fail(float fraction) {
         m_failures = std::min(m_failures + 1, kMostDoublings);
         const int64_t wait = std::min(kFirstMillis << (m_failures - 1), kLongestMillis);

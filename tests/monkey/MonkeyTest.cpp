@@ -160,6 +160,7 @@ const Finding kFindings[] = {
     {"FaultyVeteranFromWorldMap", 9100016, 2570}, // an address bound under a reply cut to nothing
     {"CalmNewcomerFromCombat", 8400050, 2975},    // militia that lost its fraction at each purchase credit
     {"CalmNewcomerFromLaunch", 8500042, 1200},    // food that each purchase credit stopped from being eaten
+    {"FaultyVeteranFromLaunch", 88500050, 4236},  // a login queue left open after a registration took its line
 };
 
 void PrintTo(const Finding& finding, std::ostream* out) {

@@ -23,6 +23,7 @@
 #include "shell/ValdruneMainLayer.h"
 #include "shell/popups/RewardPopupLayer.h"
 #include "support/Game.h"
+#include "support/Sandbox.h"
 #include "yk/network/YkSocket.h"
 
 #include <gmock/gmock.h>
@@ -264,6 +265,93 @@ TEST(Reconnection, AtTheWelcomeASilentOrStoppedServerIsReportedAndStartTriesAgai
         game.tap("ok");
     }
     game.enterCity();
+}
+
+/// Each try of the game to connect, from the log: one that found the port closed, or one that got in.
+size_t connectionAttempts() {
+    return std::ranges::count_if(sandbox::logLines(), [](const std::string& line) {
+        return line == "select error" || line == "Connection success";
+    });
+}
+
+bool saysTheServerIsAway(const Game& game) {
+    return game.showsPart(tr("error_connection_abort"));
+}
+
+TEST(Reconnection, AServerThatIsGoneIsReportedTriedEverLessOftenAndFoundAgainOnItsPort) {
+    StandIn server({.stateFile = sandbox::dataFolder() + "host/world.json"});
+    Game game = Game::inCity({.standIn = &server});
+    const size_t before = connectionAttempts();
+    server.stop();
+    game.advance(1s);
+    EXPECT_TRUE(saysTheServerIsAway(game));
+    EXPECT_TRUE(game.showsPart(tr("reconnect_in", 1)));
+
+    game.advance(59s);
+    const size_t attempts = connectionAttempts() - before;
+    EXPECT_GE(attempts, 6u);
+    EXPECT_LE(attempts, 10u);
+    EXPECT_TRUE(saysTheServerIsAway(game));
+
+    // "ok" tries at once, and the server is back by then.
+    server.startAgain();
+    game.tap("ok");
+    game.settle();
+    EXPECT_FALSE(saysTheServerIsAway(game));
+    EXPECT_THAT(game.popups(), IsEmpty());
+    EXPECT_TRUE(YkSocket::sharedSocket()->isSignedIn());
+
+    // Lost again, the line is tried at once, and the wait starts over from its shortest.
+    server.stop();
+    game.advance(1s);
+    server.startAgain();
+    game.advance(2s);
+    game.settle();
+    EXPECT_THAT(game.popups(), IsEmpty());
+    EXPECT_TRUE(YkSocket::sharedSocket()->isSignedIn());
+    sendRequest<ProtocolQuestQuery>();
+    game.settle();
+    EXPECT_THAT(server.requests(kQuestQuery), SizeIs(1)) << "the city works";
+}
+
+TEST(Reconnection, AServerThatClosesEachConnectionOrIsSilentIsReportedAndTriedEverLessOften) {
+    Game game = Game::inCity();
+    const size_t before = connectionAttempts();
+    EXPECT_EQ(game.server().ask("refuse 1"), "ok");
+    cutConnection(game);
+    game.advance(60s);
+    EXPECT_LE(connectionAttempts() - before, 10u);
+    EXPECT_TRUE(saysTheServerIsAway(game));
+    EXPECT_EQ(game.server().ask("calm"), "ok");
+    game.tap("ok");
+    game.settle();
+    EXPECT_THAT(game.popups(), IsEmpty());
+    EXPECT_TRUE(YkSocket::sharedSocket()->isSignedIn());
+
+    // A login without an answer ends in the same words within the time a connection may take.
+    game.server().withholdNext(kLogin);
+    cutConnection(game);
+    game.advance(15s);
+    EXPECT_TRUE(game.shows("tag_waiting.png"));
+    game.stepUntil([&] { return saysTheServerIsAway(game); }, 2s);
+    game.settle(); // the next try gets its answer
+    EXPECT_THAT(game.popups(), IsEmpty());
+    EXPECT_TRUE(YkSocket::sharedSocket()->isSignedIn());
+}
+
+TEST(Reconnection, TheQuitQuestionStaysAboveTheSpinnersOfLaterTries) {
+    StandIn server({.stateFile = sandbox::dataFolder() + "host/world.json"});
+    Game game = Game::inCity({.standIn = &server});
+    server.stop();
+    game.advance(1s);
+    game.back();
+    game.advance(20s); // several tries, each with its spinner
+    game.tap("cancel");
+    EXPECT_FALSE(game.shows("Quit?"));
+    game.back();
+    game.advance(5s);
+    game.tap("ok");
+    EXPECT_TRUE(hasEnded());
 }
 
 TEST(Reconnection, CarriedOverClaimsWaitForAnAcceptedLoginAndGoOutOneForEachReply) {
