@@ -19,6 +19,7 @@
 #include "shell/GameShell.h"
 #include "shell/JavaBridge.h"
 #include "shell/Requests.h"
+#include "shell/RetryBackoff.h"
 #include "shell/Screens.h"
 #include "shell/ValdruneMainLayer.h"
 #include "shell/popups/RewardPopupLayer.h"
@@ -278,6 +279,15 @@ bool saysTheServerIsAway(const Game& game) {
     return game.showsPart(tr("error_connection_abort"));
 }
 
+TEST(Reconnection, TheWaitDoublesUpToHalfAMinuteWithAFifthEitherWayAndStartsOver) {
+    RetryBackoff backoff;
+    for (const int64_t wait : {300, 600, 1200, 2400, 4800, 9600, 19200, 30000, 30000})
+        EXPECT_EQ(backoff.fail(0.5f), wait);
+    backoff.reset();
+    EXPECT_EQ(backoff.fail(0), 240);
+    EXPECT_EQ(backoff.fail(0.999f), 719);
+}
+
 TEST(Reconnection, AServerThatIsGoneIsReportedTriedEverLessOftenAndFoundAgainOnItsPort) {
     StandIn server({.stateFile = sandbox::dataFolder() + "host/world.json"});
     Game game = Game::inCity({.standIn = &server});
@@ -337,21 +347,6 @@ TEST(Reconnection, AServerThatClosesEachConnectionOrIsSilentIsReportedAndTriedEv
     game.settle(); // the next try gets its answer
     EXPECT_THAT(game.popups(), IsEmpty());
     EXPECT_TRUE(YkSocket::sharedSocket()->isSignedIn());
-}
-
-TEST(Reconnection, TheQuitQuestionStaysAboveTheSpinnersOfLaterTries) {
-    StandIn server({.stateFile = sandbox::dataFolder() + "host/world.json"});
-    Game game = Game::inCity({.standIn = &server});
-    server.stop();
-    game.advance(1s);
-    game.back();
-    game.advance(20s); // several tries, each with its spinner
-    game.tap("cancel");
-    EXPECT_FALSE(game.shows("Quit?"));
-    game.back();
-    game.advance(5s);
-    game.tap("ok");
-    EXPECT_TRUE(hasEnded());
 }
 
 TEST(Reconnection, CarriedOverClaimsWaitForAnAcceptedLoginAndGoOutOneForEachReply) {
@@ -543,6 +538,20 @@ TEST(BackKey, TheGameAsksOnceUnlessThePlatformHasItsOwnDialog) {
     game.back();
     game.back();
     EXPECT_THAT(game.popups(), SizeIs(1));
+    game.tap("ok");
+    EXPECT_TRUE(hasEnded());
+}
+
+TEST(BackKey, TheQuitQuestionStaysAboveASpinnerThatComesAfterIt) {
+    Game game = Game::inCity();
+    game.back();
+    game.server().withholdNext(kQuestQuery);
+    sendRequest<ProtocolQuestQuery>();
+    game.advance(1s);
+    ASSERT_TRUE(game.shows("tag_waiting.png"));
+    game.tap("cancel");
+    EXPECT_FALSE(game.shows("Quit?"));
+    game.back();
     game.tap("ok");
     EXPECT_TRUE(hasEnded());
 }
