@@ -31,7 +31,9 @@ void ValdruneMainLayer::tick() {
 void ValdruneMainLayer::reconnect() {
     const YkSocket* socket = YkSocket::sharedSocket();
     if (socket->isSignedIn()) s_backoff.reset(); // one lost line is tried again at once
-    // A socket that never tried is one that the game dropped, after a refusal that the player has been told of.
+    // A socket that never tried is one that the game dropped, after a refusal that the player has been told of, or
+    // after one that is waited out: a request of a screen meanwhile does not cut the wait short.
+    if (!socket->isSignedIn() && !socket->hasTriedToConnect() && s_retryAt != 0) return;
     if (socket->isSignedIn() || !socket->hasTriedToConnect()) return retryNow();
     retryLater();
 }

@@ -349,6 +349,17 @@ TEST(Reconnection, AServerThatClosesEachConnectionOrIsSilentIsReportedAndTriedEv
     EXPECT_TRUE(YkSocket::sharedSocket()->isSignedIn());
 }
 
+TEST(Reconnection, AFullServerIsTriedAgainAfterTheWait) {
+    Game game = Game::inCity();
+    game.server().failNext(kLogin, 20011);
+    cutConnection(game);
+    game.advance(1s);
+    game.settle();
+    EXPECT_THAT(game.server().requests(kLogin), SizeIs(2));
+    EXPECT_THAT(game.popups(), IsEmpty());
+    EXPECT_TRUE(YkSocket::sharedSocket()->isSignedIn());
+}
+
 TEST(Reconnection, CarriedOverClaimsWaitForAnAcceptedLoginAndGoOutOneForEachReply) {
     Game game = Game::inCity();
     strandShareClaim(1);
