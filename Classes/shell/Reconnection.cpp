@@ -25,16 +25,21 @@ std::string retryText(int64_t millisLeft) {
 
 void ValdruneMainLayer::tick() {
     updateByDataPeriod();
-    if (m_retryBox && s_retryAt != 0) m_retryBox->setText(retryText(s_retryAt - Utils::currentTimeMillis()));
+    if (m_retryBox) showRetryBox();
 }
 
 void ValdruneMainLayer::reconnect() {
     const YkSocket* socket = YkSocket::sharedSocket();
-    if (socket->isSignedIn()) s_backoff.reset(); // one lost line is tried again at once
-    // A socket that never tried is one that the game dropped, after a refusal that the player has been told of, or
-    // after one that is waited out: a request of a screen meanwhile does not cut the wait short.
-    if (!socket->isSignedIn() && !socket->hasTriedToConnect() && s_retryAt != 0) return;
-    if (socket->isSignedIn() || !socket->hasTriedToConnect()) return retryNow();
+    if (socket->isSignedIn()) {
+        s_backoff.reset(); // one lost line is tried again at once
+        return retryNow();
+    }
+    // A socket that never tried is one that the game dropped after a refusal, which the player has been told of or
+    // which is being waited out: a request of a screen tries at once, but does not cut a wait short.
+    if (!socket->hasTriedToConnect()) {
+        if (m_retryAt == 0) retryNow();
+        return;
+    }
     retryLater();
 }
 
@@ -42,31 +47,28 @@ void ValdruneMainLayer::retryLater() {
     const int64_t wait = s_backoff.fail(randomFraction());
     logLine("the server cannot be reached, %d times in a row: trying again in %lld ms", s_backoff.failures(),
             static_cast<long long>(wait));
-    s_retryAt = Utils::currentTimeMillis() + wait;
+    m_retryAt = Utils::currentTimeMillis() + wait;
     scheduleOnce(&ValdruneMainLayer::retryNow, static_cast<float>(wait) / 1000);
     showRetryBox();
 }
 
 void ValdruneMainLayer::retryNow() {
     unschedule(&ValdruneMainLayer::retryNow);
-    s_retryAt = 0;
-    if (m_retryBox) m_retryBox->setText(retryText());
+    m_retryAt = 0;
+    if (m_retryBox) showRetryBox();
     sign_in::again();
 }
 
 void ValdruneMainLayer::showRetryBox() {
-    if (m_retryBox) {
-        m_retryBox->setText(retryText(s_retryAt - Utils::currentTimeMillis()));
-        return;
-    }
-    YkMessageLayer* box = Yk::sharedYk()->showMessageLayer(retryText(s_retryAt - Utils::currentTimeMillis()),
-                                                           YkMessageType::Ok, {}, {}, kTagRetry);
-    m_retryBox = dynamic_cast<ValdruneMessageLayer*>(box);
+    const std::string text = m_retryAt == 0 ? retryText() : retryText(m_retryAt - Utils::currentTimeMillis());
+    if (m_retryBox) return m_retryBox->setText(text);
+    m_retryBox = dynamic_cast<ValdruneMessageLayer*>(
+        Yk::sharedYk()->showMessageLayer(text, YkMessageType::Ok, {}, {}, kTagRetry));
 }
 
 void ValdruneMainLayer::lineIsBack() {
     s_backoff.reset();
-    s_retryAt = 0;
+    m_retryAt = 0;
     unschedule(&ValdruneMainLayer::retryNow);
     if (const Ref<ValdruneMessageLayer> box = std::move(m_retryBox)) box->leave();
 }

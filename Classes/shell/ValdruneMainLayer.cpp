@@ -152,7 +152,7 @@ bool ValdruneMainLayer::onMessageLayerResult(int button, int tag, const YkUserOb
         return true;
     case kTagRetry:
         m_retryBox.reset();
-        if (button == kButtonOk && s_retryAt != 0) retryNow();
+        if (button == kButtonOk && m_retryAt != 0) retryNow();
         return true;
     case kTagSignInAgain:
         if (button == kButtonOk) returnToStartupLayer();

@@ -102,7 +102,8 @@ private:
     /// Shared by the scenes, as the server is.
     static inline RetryBackoff s_backoff;
     /// When the next try is due, by the client clock; 0 while none waits.
-    static inline int64_t s_retryAt = 0;
+    int64_t m_retryAt = 0;
+    /// Says that the server cannot be reached, and when the next try comes.
     Ref<ValdruneMessageLayer> m_retryBox;
 };
 
