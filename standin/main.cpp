@@ -32,6 +32,10 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingDirectory);
     app.add_option("--pay-port", options.payPort, "The payment port")->check(CLI::Range(0, 65535));
     app.add_flag("--any-port", options.anyPort, "Let the system choose the ports");
+    app.add_option("--ports", options.ports,
+                   "Listen on these ports, in the order of the ready line: update, each game server, payment")
+        ->delimiter(',')
+        ->check(CLI::Range(1, 65535));
     app.add_option("--addresses", options.addressFolder,
                    "Write config.xml and server_list.xml with the ports in use into this folder");
     const CLI::Option* clock =

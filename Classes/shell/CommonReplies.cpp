@@ -38,14 +38,19 @@ void accountUnknown(const std::string& userName) {
     }
 }
 
-void handleRefusedLogin(const ProtocolLogin& login) {
+/// False if the refusal may pass, so that trying again later makes sense.
+bool handleRefusedLogin(const ProtocolLogin& login) {
     switch (login.getFailedReason()) {
-    case Reason::WrongState: showNotice(tr("wrong_password")); break;
-    case Reason::NoRight: showNotice(tr("account_blocked")); break;
+    case Reason::WrongState: showNotice(tr("wrong_password")); return true;
+    case Reason::NoRight: showNotice(tr("account_blocked")); return true;
     case Reason::NotFound:
-        if (!Profile::getInstance()->isUseQuorlexAccount()) return sign_in::asNewPlayer(login.getServerInfo());
-        return accountUnknown(login.getUserName());
-    default: break;
+        if (!Profile::getInstance()->isUseQuorlexAccount()) {
+            sign_in::asNewPlayer(login.getServerInfo());
+        } else {
+            accountUnknown(login.getUserName());
+        }
+        return true;
+    default: return false;
     }
 }
 
@@ -60,7 +65,7 @@ void tellOfContactLimit(const ProtocolAddContact& request) {
 bool ValdruneMainLayer::onNetStatusChanged(YkNetStatus status, YkProtocol* protocol) {
     logLine("net event:%d", static_cast<int>(status));
     if (status == YkNetStatus::Error && !m_disableAutoReconnect) {
-        sign_in::again();
+        reconnect();
     } else if (status == YkNetStatus::TimeStamp) {
         updateByData();
     } else {
@@ -85,7 +90,10 @@ bool ValdruneMainLayer::onReceiveNetResponse(YkProtocol* reply) {
 /// The requests carried over from a lost connection go out one for each reply, once the server knows who is asking.
 void ValdruneMainLayer::resendCriticalRequest(YkProtocol* reply) {
     YkSocket* socket = YkSocket::sharedSocket();
-    if (reply->succeeded() && isSignIn(*reply)) socket->markSignedIn();
+    if (reply->succeeded() && isSignIn(*reply)) {
+        socket->markSignedIn();
+        lineIsBack();
+    }
 
     auto& pending = socket->getPendingCriticalProtocolArray();
     if (m_disableSendCriticalProtocol || !socket->isSignedIn() || pending.empty()) return;
@@ -98,8 +106,8 @@ bool ValdruneMainLayer::handleLoginReply(ProtocolLogin* login) {
         UnconfirmedRename::nameAccepted(login->getUserName());
         showShutdownToast(); // the new record may have moved or withdrawn a shutdown
         if (!login->getRateRewardArray().empty()) showPopup(RewardPopupLayer::create(login->getRateRewardArray()));
-    } else {
-        handleRefusedLogin(*login);
+    } else if (!handleRefusedLogin(*login) && login->getIsRelogin()) {
+        retryLater(); // a full or busy server counts as one that cannot be reached yet
     }
     if (!login->getIsRelogin()) return true;
     updateByData();

@@ -8,13 +8,24 @@
 #include "yk/network/YkSocket.h"
 #include "yk/ui/YkMainLayer.h"
 
-LoginWaitingPopupLayer::LoginWaitingPopupLayer(int queueSize) : m_queueSize(queueSize) {
+#include "engine/core/Log.h"
+
+LoginWaitingPopupLayer::LoginWaitingPopupLayer(int queueSize)
+    : m_queueSize(queueSize), m_line(YkSocket::sharedSocket()) {
     setAnimationType(PopupAnimation::None);
 }
 
 void LoginWaitingPopupLayer::initAsSubLayer() {
     ValdrunePopupLayer::initAsSubLayer();
     m_queueLabel = addQueuePanel(this, m_queueSize);
+}
+
+void LoginWaitingPopupLayer::updateByDataPeriod() {
+    ValdrunePopupLayer::updateByDataPeriod();
+    // A line that another request has replaced will never bring the outcome of this queue.
+    if (YkSocket::sharedSocket() == m_line) return;
+    logLine("the line that the login queue waited on is gone");
+    leave();
 }
 
 void LoginWaitingPopupLayer::updateByData() {
@@ -28,8 +39,10 @@ bool LoginWaitingPopupLayer::onReceiveNetNotify(YkProtocol* push) {
     if (!result) return false;
 
     if (result->getNotifyResult() == ProtocolNotifyLoginResult::kSignedIn) {
+        YkSocket::sharedSocket()->markSignedIn();
         sign_in::enterCity(false);
     } else if (result->getReason() == Reason::NotFound) {
+        leave(); // the registration takes over the line, and the screen below takes its reply
         sign_in::asNewPlayer(ServerInfoCache::getInstance()->getPendingServerInfo());
     } else if (result->getReason() == Reason::NotEnough) {
         m_queueSize = result->getWaitingQueueSize();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/ValdrunePopupLayer.h"
+#include "yk/network/YkSocket.h"
 
 /// Shows a login's place in the server's queue until the server admits or refuses it.
 class LoginWaitingPopupLayer final : public ValdrunePopupLayer {
@@ -11,6 +12,8 @@ public:
 
     void initAsSubLayer() override;
     void updateByData() override;
+    /// Leaves once the line that the login waits on has been replaced: no outcome can come any more.
+    void updateByDataPeriod() override;
     bool onReceiveNetNotify(YkProtocol* push) override;
     /// Leaves on a lost connection and lets the event travel on, so a popup that is asked earlier must not consume it
     /// without calling `dismiss`.
@@ -23,5 +26,6 @@ private:
     void giveUp();
 
     int m_queueSize;
+    const Ref<YkSocket> m_line;
     YkLabelTTF* m_queueLabel = nullptr;
 };

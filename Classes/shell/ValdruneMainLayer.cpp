@@ -117,7 +117,9 @@ void ValdruneMainLayer::onBackKey() {
     } else if (Profile::getInstance()->getLanguage() == Language::NotChosen) {
         exitApp(); // there is no text yet to ask with, and nothing to lose
     } else if (!getChildByTag(kTagQuit)) {
-        askQuestion(formatText("%s?", tr("quit")), kTagQuit);
+        // Above any spinner that comes after it, so that it can always be answered.
+        Yk::sharedYk()->showMessageLayer(formatText("%s?", tr("quit")), YkMessageType::OkCancel, {}, {}, kTagQuit,
+                                         true);
     }
 }
 
@@ -147,6 +149,10 @@ bool ValdruneMainLayer::onMessageLayerResult(int button, int tag, const YkUserOb
     case kTagLoggedInElsewhere:
     case kTagQuit:
         if (button == kButtonOk) exitApp();
+        return true;
+    case kTagRetry:
+        m_retryBox.reset();
+        if (button == kButtonOk && m_retryAt != 0) retryNow();
         return true;
     case kTagSignInAgain:
         if (button == kButtonOk) returnToStartupLayer();

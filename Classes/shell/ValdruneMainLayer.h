@@ -2,6 +2,9 @@
 
 #include "yk/ui/YkMainLayer.h"
 
+#include "shell/RetryBackoff.h"
+#include "shell/ValdruneMessageLayer.h"
+
 class ProtocolLogin;
 
 /// The base of the game's scenes. It ticks every second, reconnects after a lost connection, and handles the replies,
@@ -16,6 +19,8 @@ public:
     static constexpr int kTagQuit = -105;
     /// The account cannot be signed in again from here: "ok" leads to the start scene.
     static constexpr int kTagSignInAgain = -106;
+    /// The server cannot be reached: "ok" tries again at once, and the game does by itself when the wait is over.
+    static constexpr int kTagRetry = -107;
     /// Posted when the expansion file is unpacked, for the loading popup.
     static constexpr int kTagUnzipped = 250004;
 
@@ -76,7 +81,14 @@ protected:
 private:
     static inline bool s_isRestartWanted = false;
     void addLetterbox();
-    void tick() { updateByDataPeriod(); }
+    void tick();
+    /// After a lost line: at once if it had worked, else after a wait that grows with each failure in a row.
+    void reconnect();
+    void retryLater();
+    void retryNow();
+    void showRetryBox();
+    /// A sign-in on the current line has been accepted.
+    void lineIsBack();
     void resendCriticalRequest(YkProtocol* reply);
     /// True if the reply goes no further.
     bool handleLoginReply(ProtocolLogin* login);
@@ -86,6 +98,13 @@ private:
     bool m_disableConcurrentLoginNotify = false;
     bool m_disableAutoReconnect = false;
     bool m_disableSendCriticalProtocol = false;
+
+    /// Shared by the scenes, as the server is.
+    static inline RetryBackoff s_backoff;
+    /// When the next try is due, by the client clock; 0 while none waits.
+    int64_t m_retryAt = 0;
+    /// Says that the server cannot be reached, and when the next try comes.
+    Ref<ValdruneMessageLayer> m_retryBox;
 };
 
 /// The base of the game's layers that are neither scene nor popup.

@@ -7,8 +7,12 @@ class ValdruneMessageLayer final : public YkMessageLayer {
 public:
     static constexpr int kTag = 300000;
     static constexpr int kOkLabelTag = 301000;
+    static constexpr int kTextLabelTag = 302000;
 
     ValdruneMessageLayer() { setTag(kTag); }
+
+    /// Changes the text of a box already shown.
+    void setText(const std::string& text);
 
     void enterAnimation(bool isReentry) override;
     void exitAnimation(PopupMode mode) override;

@@ -65,13 +65,15 @@ void Yk::showConnectingLayer(YkProtocol* protocol, int ticks) {
     layer->setProtocol(protocol);
 }
 
-void Yk::showMessageLayer(const std::string& text, YkMessageType type, const std::string& extraText,
-                          const YkUserObject& userObject, int tag) {
-    if (!YkMainLayer::requireCurrent()) return;
+YkMessageLayer* Yk::showMessageLayer(const std::string& text, YkMessageType type, const std::string& extraText,
+                                     const YkUserObject& userObject, int tag, bool staysOnTop) {
+    if (!YkMainLayer::requireCurrent()) return nullptr;
     const Ref<YkMessageLayer> box = createMessageLayer();
-    if (!verify(box != nullptr, "YkMessageLayer cannot be NULL")) return;
+    if (!verify(box != nullptr, "YkMessageLayer cannot be NULL")) return nullptr;
+    box->setStaysOnTop(staysOnTop);
     box->init(text, type, extraText, userObject, tag);
     box->enterAnimation(false);
+    return box; // the main layer holds it now
 }
 
 void Yk::playSound(const std::string& fileName, bool loop) {

@@ -86,12 +86,17 @@ public:
 private:
     /// The port that is listened on.
     int listen(int port, Service service, int serverId = kNone) {
+        // A restart on the ports of an earlier run, which the clients still know.
+        const std::vector<int>& given = m_options.ports;
+        const bool isAnyPort = m_options.anyPort && given.empty();
+        if (m_listeners.size() < given.size()) port = given[m_listeners.size()];
         const tcp::endpoint address(asio::ip::address_v4::loopback(),
-                                    static_cast<unsigned short>(m_options.anyPort ? 0 : port));
+                                    static_cast<unsigned short>(isAnyPort ? 0 : port));
         tcp::acceptor acceptor(m_io);
         std::error_code error;
         acceptor.open(tcp::v4(), error);
-        if (!error && !m_options.anyPort) acceptor.set_option(tcp::acceptor::reuse_address(true), error);
+        // Also with a port of the system's choosing, so that the connections it leaves do not keep a restart off it.
+        if (!error) acceptor.set_option(tcp::acceptor::reuse_address(true), error);
         if (!error) acceptor.bind(address, error);
         if (!error) acceptor.listen(tcp::acceptor::max_listen_connections, error);
         if (!error) acceptor.non_blocking(true, error);

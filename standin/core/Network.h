@@ -4,11 +4,14 @@
 #include "standin/core/Codes.h"
 
 #include <string>
+#include <vector>
 
 namespace standin::network {
 
 struct Options {
     bool anyPort = false; ///< Let the system choose every port.
+    /// Listens on these, in the order of the ready line (update, each game server, payment), in place of the files'.
+    std::vector<int> ports;
     int payPort = 47103;
     std::string addressFolder;
     bool control = false;

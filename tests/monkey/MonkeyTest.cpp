@@ -162,6 +162,8 @@ const Finding kFindings[] = {
     {"CalmNewcomerFromLaunch", 8500042, 1200},     // food that each purchase credit stopped from being eaten
     {"FaultyVeteranFromWorldMap", 88700005, 2449}, // a piece of no known kind, left by a refusal after a cut reply
     {"CalmVeteranFromCombat", 88700020, 2146},     // food counted from when a scene switch let its push be read
+    {"FaultyVeteranFromLaunch", 88500050, 4236},   // a login queue left open after a registration took its line
+    {"FaultyNewcomerFromWelcome", 94000053, 1001}, // the same, from the welcome
 };
 
 void PrintTo(const Finding& finding, std::ostream* out) {

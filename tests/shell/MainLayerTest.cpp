@@ -20,11 +20,13 @@
 #include "shell/GameShell.h"
 #include "shell/JavaBridge.h"
 #include "shell/Requests.h"
+#include "shell/RetryBackoff.h"
 #include "shell/Screens.h"
 #include "shell/ValdruneMainLayer.h"
 #include "shell/popups/RewardPopupLayer.h"
 #include "support/FunctionBar.h"
 #include "support/Game.h"
+#include "support/Sandbox.h"
 #include "support/messages/SampleBlocks.h"
 #include "yk/network/YkSocket.h"
 
@@ -390,6 +392,98 @@ TEST(Reconnection, AtTheWelcomeASilentOrStoppedServerIsReportedAndStartTriesAgai
     game.enterCity();
 }
 
+/// Each try of the game to connect, from the log: one that found the port closed, or one that got in.
+size_t connectionAttempts() {
+    return std::ranges::count_if(sandbox::logLines(), [](const std::string& line) {
+        return line == "select error" || line == "Connection success";
+    });
+}
+
+bool saysTheServerIsAway(const Game& game) {
+    return game.showsPart(tr("error_connection_abort"));
+}
+
+TEST(Reconnection, TheWaitDoublesUpToHalfAMinuteWithAFifthEitherWayAndStartsOver) {
+    RetryBackoff backoff;
+    for (const int64_t wait : {300, 600, 1200, 2400, 4800, 9600, 19200, 30000, 30000})
+        EXPECT_EQ(backoff.fail(0.5f), wait);
+    backoff.reset();
+    EXPECT_EQ(backoff.fail(0), 240);
+    EXPECT_EQ(backoff.fail(0.999f), 719);
+}
+
+TEST(Reconnection, AServerThatIsGoneIsReportedTriedEverLessOftenAndFoundAgainOnItsPort) {
+    StandIn server({.stateFile = sandbox::dataFolder() + "host/world.json"});
+    Game game = Game::inCity({.standIn = &server});
+    const size_t before = connectionAttempts();
+    server.stop();
+    game.advance(1s);
+    EXPECT_TRUE(saysTheServerIsAway(game));
+    EXPECT_TRUE(game.showsPart(tr("reconnect_in", 1)));
+
+    game.advance(59s);
+    const size_t attempts = connectionAttempts() - before;
+    EXPECT_GE(attempts, 6u);
+    EXPECT_LE(attempts, 10u);
+    EXPECT_TRUE(saysTheServerIsAway(game));
+
+    // "ok" tries at once, and the server is back by then.
+    server.startAgain();
+    game.tap("ok");
+    game.settle();
+    EXPECT_FALSE(saysTheServerIsAway(game));
+    EXPECT_THAT(game.popups(), IsEmpty());
+    EXPECT_TRUE(YkSocket::sharedSocket()->isSignedIn());
+
+    // Lost again, the line is tried at once, and the wait starts over from its shortest.
+    server.stop();
+    game.advance(1s);
+    server.startAgain();
+    game.advance(2s);
+    game.settle();
+    EXPECT_THAT(game.popups(), IsEmpty());
+    EXPECT_TRUE(YkSocket::sharedSocket()->isSignedIn());
+    sendRequest<ProtocolQuestQuery>();
+    game.settle();
+    EXPECT_THAT(server.requests(kQuestQuery), SizeIs(1)) << "the city works";
+}
+
+TEST(Reconnection, AServerThatClosesEachConnectionOrIsSilentIsReportedAndTriedEverLessOften) {
+    Game game = Game::inCity();
+    const size_t before = connectionAttempts();
+    EXPECT_EQ(game.server().ask("refuse 1"), "ok");
+    cutConnection(game);
+    game.advance(60s);
+    EXPECT_LE(connectionAttempts() - before, 10u);
+    EXPECT_TRUE(saysTheServerIsAway(game));
+    EXPECT_EQ(game.server().ask("calm"), "ok");
+    game.tap("ok");
+    game.settle();
+    EXPECT_THAT(game.popups(), IsEmpty());
+    EXPECT_TRUE(YkSocket::sharedSocket()->isSignedIn());
+
+    // A login without an answer ends in the same words within the time a connection may take.
+    game.server().withholdNext(kLogin);
+    cutConnection(game);
+    game.advance(15s);
+    EXPECT_TRUE(game.shows("tag_waiting.png"));
+    game.stepUntil([&] { return saysTheServerIsAway(game); }, 2s);
+    game.settle(); // the next try gets its answer
+    EXPECT_THAT(game.popups(), IsEmpty());
+    EXPECT_TRUE(YkSocket::sharedSocket()->isSignedIn());
+}
+
+TEST(Reconnection, AFullServerIsTriedAgainAfterTheWait) {
+    Game game = Game::inCity();
+    game.server().failNext(kLogin, 20011);
+    cutConnection(game);
+    game.advance(1s);
+    game.settle();
+    EXPECT_THAT(game.server().requests(kLogin), SizeIs(2));
+    EXPECT_THAT(game.popups(), IsEmpty());
+    EXPECT_TRUE(YkSocket::sharedSocket()->isSignedIn());
+}
+
 TEST(Reconnection, CarriedOverClaimsWaitForAnAcceptedLoginAndGoOutOneForEachReply) {
     Game game = Game::inCity();
     strandShareClaim(1);
@@ -600,6 +694,20 @@ TEST(BackKey, TheGameAsksOnceUnlessThePlatformHasItsOwnDialog) {
     game.back();
     game.back();
     EXPECT_THAT(game.popups(), SizeIs(1));
+    game.tap("ok");
+    EXPECT_TRUE(hasEnded());
+}
+
+TEST(BackKey, TheQuitQuestionStaysAboveASpinnerThatComesAfterIt) {
+    Game game = Game::inCity();
+    game.back();
+    game.server().withholdNext(kQuestQuery);
+    sendRequest<ProtocolQuestQuery>();
+    game.advance(1s);
+    ASSERT_TRUE(game.shows("tag_waiting.png"));
+    game.tap("cancel");
+    EXPECT_FALSE(game.shows("Quit?"));
+    game.back();
     game.tap("ok");
     EXPECT_TRUE(hasEnded());
 }

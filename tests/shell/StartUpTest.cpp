@@ -4,8 +4,11 @@
 #include "engine/core/Files.h"
 #include "engine/core/Text.h"
 #include "engine/scene/Director.h"
+#include "protocol/quests/ProtocolQuestQuery.h"
+#include "shell/Requests.h"
 #include "shell/start/DownloadWaitingPopupLayer.h"
 #include "support/Game.h"
+#include "support/Sandbox.h"
 #include "yk/util/Utils.h"
 
 #include <gmock/gmock.h>
@@ -141,6 +144,26 @@ const Fault kFaults[] = {
 
 INSTANTIATE_TEST_SUITE_P(StartUp, UpdateFault, testing::ValuesIn(kFaults),
                          [](const auto& info) { return info.param.name; });
+
+TEST(StartUp, AServerThatEndsDuringTheUpdateOrAtTheWelcomeIsFoundAgainWhenItIsBackOnItsPort) {
+    StandIn server({.stateFile = sandbox::dataFolder() + "host/world.json"});
+    Game game = Game::launched({.prepare = [](StandIn& standIn) { standIn.stop(); }, .standIn = &server});
+    game.waitFor("error_connection_abort");
+    server.startAgain();
+    game.tap("ok");
+    game.waitFor("start");
+    EXPECT_THAT(server.requests(kQueryList), SizeIs(1));
+
+    server.stop();
+    game.tap("start");
+    game.waitFor("error_connection_abort");
+    server.startAgain();
+    game.tap("ok");
+    game.enterCity();
+    sendRequest<ProtocolQuestQuery>();
+    game.settle();
+    EXPECT_THAT(server.requests(kQueryQuests), SizeIs(1)) << "the city works";
+}
 
 TEST(StartUp, AFileThatStopsComingIsReportedAndOkTriesAgain) {
     Game game = Game::launched({.prepare = [](StandIn& server) {

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <iomanip>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -59,12 +60,16 @@ Wire fromHex(const std::string& hex) {
 
 StandIn::StandIn() : StandIn(Options()) {}
 
-StandIn::StandIn(const Options& options) {
+StandIn::StandIn(const Options& options) : m_options(options) {
+    launch(argumentsFor(options));
+}
+
+void StandIn::launch(std::vector<std::string> arguments) {
     // The input is a socket because writing to one whose reader has died can be kept from raising a signal.
     int input[2] = {-1, -1};
     int output[2] = {-1, -1};
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, input) == 0 && pipe2(output, O_CLOEXEC) == 0)
-        m_process = spawn(argumentsFor(options), input[1], output[1]);
+        m_process = spawn(std::move(arguments), input[1], output[1]);
     close(input[1]);
     close(output[1]);
     m_input = input[0];
@@ -76,6 +81,7 @@ StandIn::StandIn(const Options& options) {
         ready, [](char letter) { return letter < '0' || letter > '9'; }, ' ');
     std::istringstream numbers(ready);
     numbers >> m_updatePort;
+    m_gamePorts.clear();
     for (int port = 0; numbers >> port;) m_gamePorts.push_back(port);
     if (m_gamePorts.empty()) return;
     m_payPort = m_gamePorts.back();
@@ -83,12 +89,37 @@ StandIn::StandIn(const Options& options) {
 }
 
 StandIn::~StandIn() {
+    stop();
+}
+
+void StandIn::stop() {
+    if (std::exchange(m_isStopped, true)) return;
     close(m_input);
     close(m_output);
+    m_unread.clear();
     if (m_process < 0) return;
     int status = 0;
-    waitpid(m_process, &status, 0);
+    waitpid(std::exchange(m_process, -1), &status, 0);
     EXPECT_EQ(status, 0) << "the stand-in did not end cleanly";
+}
+
+void StandIn::startAgain() {
+    if (!m_isStopped) return;
+    std::vector<std::string> arguments = argumentsFor(m_options);
+    std::string ports = "--ports=" + std::to_string(m_updatePort);
+    for (const int port : m_gamePorts) ports += ',' + std::to_string(port);
+    arguments.push_back(ports + ',' + std::to_string(m_payPort));
+    m_isStopped = false;
+    launch(std::move(arguments));
+    if (m_missedTime.count() > 0) advance(std::exchange(m_missedTime, {}));
+}
+
+void StandIn::advance(std::chrono::milliseconds time) {
+    if (m_isStopped) {
+        m_missedTime += time;
+    } else {
+        run("advance", time);
+    }
 }
 
 std::string StandIn::ask(const std::string& line) {
@@ -123,6 +154,7 @@ std::string StandIn::readLine() {
 }
 
 StandIn::Traffic StandIn::sync(int clientPort, int64_t bytesSent) {
+    if (m_isStopped) return {};
     const std::string answer = ask("sync " + word(clientPort) + ' ' + word(bytesSent));
     if (!answer.starts_with("ok ")) return {};
     return {std::stoll(answer.substr(3)), answer.ends_with("open")};

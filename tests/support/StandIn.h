@@ -27,6 +27,12 @@ public:
     StandIn(const StandIn&) = delete;
     StandIn& operator=(const StandIn&) = delete;
 
+    /// Ends the process, as a server that has gone away, keeping the world if there is a state file. Until
+    /// `startAgain` nothing listens on its ports, and the time that passes is made up afterwards.
+    void stop();
+    /// On the same ports as before.
+    void startAgain();
+
     int updatePort() const { return m_updatePort; }
     int gamePort(size_t serverIndex = 0) const { return m_gamePorts.at(serverIndex); }
     int payPort() const { return m_payPort; }
@@ -39,7 +45,7 @@ public:
     /// The whole answer to a line, "ok ..." or "error ...".
     std::string ask(const std::string& line);
 
-    void advance(std::chrono::milliseconds time) { run("advance", time); }
+    void advance(std::chrono::milliseconds time);
 
     struct Traffic {
         int64_t bytesWritten = 0;
@@ -92,9 +98,13 @@ private:
     static std::string word(const std::string& text);
     static std::string word(const Wire& wire);
 
+    void launch(std::vector<std::string> arguments);
     std::string expectOk(const std::string& line);
     std::string readLine();
 
+    Options m_options;
+    bool m_isStopped = false;
+    std::chrono::milliseconds m_missedTime{};
     int m_process = -1;
     int m_input = -1;
     int m_output = -1;

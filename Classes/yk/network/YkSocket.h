@@ -46,6 +46,8 @@ public:
     /// Ends the connection as if it had been lost. False if there was none. Any thread.
     bool abort();
     bool getConnected() const { return m_phase == Phase::Connected; }
+    /// False while `connect` has not been called.
+    bool hasTriedToConnect() const { return m_phase != Phase::Unused; }
 
     /// While the connection is still being made, the request waits and no connecting layer is shown.
     void send(const Ref<YkProtocol>& protocol, bool showConnectingLayer);

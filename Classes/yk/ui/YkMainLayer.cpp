@@ -86,7 +86,8 @@ void YkMainLayer::showPopupLayer(YkPopupLayer* popup) {
 void YkMainLayer::recountPopups() const {
     Yk::s_zOrder = 0;
     for (const Node* child : getChildren())
-        if (child->isRunning() && dynamic_cast<const YkPopupLayer*>(child))
+        if (const auto* popup = dynamic_cast<const YkPopupLayer*>(child);
+            popup && popup->isRunning() && !popup->getStaysOnTop())
             Yk::s_zOrder = std::max(Yk::s_zOrder, child->getZOrder());
 }
 

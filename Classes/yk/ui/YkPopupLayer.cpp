@@ -18,7 +18,7 @@ YkPopupLayer* YkPopupLayer::create() {
 void YkPopupLayer::initAsSubLayer() {
     YkMainLayer* mainLayer = YkMainLayer::requireCurrent();
     if (mainLayer) {
-        const int zOrder = Yk::s_zOrder += kZOrderStep;
+        const int zOrder = m_staysOnTop ? kOnTopZOrder : Yk::s_zOrder += kZOrderStep;
         removeBackdrop();
         if (m_showsBackdrop) {
             m_backdrop = ColorLayer::create(kBackdropColor);

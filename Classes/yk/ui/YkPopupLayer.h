@@ -14,6 +14,8 @@ enum class PopupMode {
 class YkPopupLayer : public YkLayer {
 public:
     static constexpr int kZOrderStep = 10;
+    /// Above every popup that does not stay on top.
+    static constexpr int kOnTopZOrder = 1'000'000;
 
     /// A plain popup, already shown.
     static YkPopupLayer* create();
@@ -32,6 +34,11 @@ public:
     /// Brings back the popup that stepped aside for this one, or else shows the one that this one makes way for.
     void nextPopupLayerEnter(bool isReentry);
 
+    /// Before the popup is shown: it stays above the popups shown after it, such as a spinner, so that a question
+    /// that must always be answerable can be.
+    void setStaysOnTop(bool staysOnTop) { m_staysOnTop = staysOnTop; }
+    bool getStaysOnTop() const { return m_staysOnTop; }
+
     bool getIsShowBg() const { return m_showsBackdrop; }
     /// Before the popup is shown.
     void setIsShowBg(bool show) { m_showsBackdrop = show; }
@@ -48,6 +55,7 @@ private:
     void removeBackdrop();
 
     bool m_showsBackdrop = true;
+    bool m_staysOnTop = false;
     Ref<ColorLayer> m_backdrop;
     Ref<YkPopupLayer> m_previous;
     Ref<YkPopupLayer> m_next;
