@@ -34,6 +34,8 @@ void ValdruneMainLayer::reconnect() {
         s_backoff.reset(); // one lost line is tried again at once
         return retryNow();
     }
+    // The app let the line go itself, as it does when it goes into the background: that is no failure of the server's.
+    if (socket->isAbortedByApp()) return retryNow();
     // A socket that never tried is one that the game dropped after a refusal, which the player has been told of or
     // which is being waited out: a request of a screen tries at once, but does not cut a wait short.
     if (!socket->hasTriedToConnect()) {

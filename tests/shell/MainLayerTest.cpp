@@ -473,6 +473,18 @@ TEST(Reconnection, AServerThatClosesEachConnectionOrIsSilentIsReportedAndTriedEv
     EXPECT_TRUE(YkSocket::sharedSocket()->isSignedIn());
 }
 
+TEST(Reconnection, ALineThatTheAppLetGoDuringALoginIsTakenUpAgainAtOnce) {
+    Game game = Game::inCity();
+    game.server().withholdNext(kLogin);
+    from_java::abortSocket();
+    game.settle(); // the login after the first visit to the background is under way
+    from_java::abortSocket();
+    game.settle();
+    EXPECT_FALSE(saysTheServerIsAway(game)) << "the server refused nothing";
+    EXPECT_THAT(game.popups(), IsEmpty());
+    EXPECT_TRUE(YkSocket::sharedSocket()->isSignedIn());
+}
+
 TEST(Reconnection, AFullServerIsTriedAgainAfterTheWait) {
     Game game = Game::inCity();
     game.server().failNext(kLogin, 20011);

@@ -106,7 +106,9 @@ YkSocket* YkSocket::newSocket() {
 
 void YkSocket::abortSharedSocket() {
     const std::scoped_lock lock(s_sharedSocketMutex);
-    if (s_sharedSocket) s_sharedSocket->abort();
+    if (!s_sharedSocket) return;
+    s_sharedSocket->m_isAbortedByApp = true;
+    s_sharedSocket->abort();
 }
 
 YkSocket::~YkSocket() {

@@ -46,6 +46,8 @@ public:
     /// Ends the connection as if it had been lost. False if there was none. Any thread.
     bool abort();
     bool getConnected() const { return m_phase == Phase::Connected; }
+    /// Whether the app ended the connection itself (`abortSharedSocket`), so that its loss says nothing of the server.
+    bool isAbortedByApp() const { return m_isAbortedByApp; }
     /// False while `connect` has not been called.
     bool hasTriedToConnect() const { return m_phase != Phase::Unused; }
 
@@ -151,4 +153,5 @@ private:
     std::optional<int64_t> m_quietSince;
     std::deque<Ref<YkProtocol>> m_pendingCritical;
     bool m_isSignedIn = false;
+    std::atomic<bool> m_isAbortedByApp = false;
 };
