@@ -57,18 +57,20 @@ private:
     std::jthread m_thread;
 };
 
+// A large reply is the same work each time, so each side counts its quickest exchange: only the machine's load makes
+// one take longer.
 template <size_t kPayloadSize>
 void throughYkSocket(benchmark::State& state) {
     const Responder responder(kPayloadSize);
     const Ref<YkSocket> socket = makeRef<YkSocket>();
     socket->connect("127.0.0.1", ntohs(responder.address.sin_port), false);
     uint64_t expected = 0;
-    for (auto _ : state) {
+    reportLeast(state, [&] {
         socket->send(makeRef<YkProtocolKeepAlive>(), false);
         socket->waitUntilReceived(expected += responder.reply.size());
         while (socket->takeEvent()) {
         }
-    }
+    });
 }
 
 template <size_t kPayloadSize>
@@ -79,10 +81,10 @@ void throughBareSocket(benchmark::State& state) {
     sendAtOnce(connection);
     const std::array<char, kRequestSize> request{};
     const size_t size = responder.reply.size();
-    for (auto _ : state) {
+    reportLeast(state, [&] {
         send(connection, request.data(), request.size(), 0);
         recv(connection, std::make_unique_for_overwrite<char[]>(size).get(), size, MSG_WAITALL);
-    }
+    });
     close(connection);
 }
 

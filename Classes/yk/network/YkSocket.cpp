@@ -288,7 +288,8 @@ void YkSocket::receiveProcessFunction() {
         {
             const std::scoped_lock lock(m_sendMutex);
             m_traffic.bytesReceived = received; // everything read so far has been dealt with
-            m_trafficMoved.notify_all();
+            // A waiter is woken once, when what it waits for has come, rather than for every piece of a long reply.
+            if (received >= m_receivedAwaited) m_trafficMoved.notify_all();
         }
         ssize_t count = 0;
         while ((count = recv(m_descriptor, destination.data(), destination.size(), 0)) < 0 && errno == EINTR) {
@@ -428,6 +429,7 @@ std::optional<YkSocket::Traffic> YkSocket::waitUntilSent() {
 
 void YkSocket::waitUntilReceived(uint64_t bytes) {
     std::unique_lock lock(m_sendMutex);
+    m_receivedAwaited = bytes;
     m_trafficMoved.wait(lock, [&] {
         return m_phase == Phase::Unused || m_phase == Phase::Ended
                || (getConnected() && m_traffic.bytesReceived >= bytes);

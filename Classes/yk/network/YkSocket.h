@@ -95,7 +95,7 @@ public:
     };
     /// Blocks until the connection is up and everything queued is written; none if there is no connection then.
     std::optional<Traffic> waitUntilSent();
-    /// Blocks until that many bytes have become events, or the connection has ended and said so.
+    /// Blocks until that many bytes have become events, or the connection has ended and said so. One thread at a time.
     void waitUntilReceived(uint64_t bytes);
 
 private:
@@ -132,6 +132,7 @@ private:
     /// Becomes readable to cut the wait for the connection short.
     int m_wakeDescriptor = -1;
     Traffic m_traffic;
+    uint64_t m_receivedAwaited = 0; ///< by the one who waits until received
     std::thread m_sendThread;
 
     /// Guards the written requests and the stamp, which must change together.
