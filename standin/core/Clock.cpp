@@ -27,6 +27,12 @@ void setAlarm(Millis at, const std::string& name, std::int64_t subject, std::int
     alarms.insert(std::ranges::upper_bound(alarms, at, {}, &Alarm::at), {at, name, subject, detail});
 }
 
+std::optional<Millis> timeToNextAlarm() {
+    const std::vector<Alarm>& alarms = state().alarms;
+    if (alarms.empty()) return std::nullopt;
+    return timeUntil(alarms.front().at);
+}
+
 bool runClockUntil(Millis moment) {
     std::vector<Alarm>& alarms = state().alarms;
     bool rang = false;

@@ -4,6 +4,7 @@
 #include "standin/core/Codes.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ inline int today() {
 using AlarmHandler = void (*)(std::int64_t subject, std::int64_t detail);
 void onAlarm(const std::string& name, AlarmHandler handler);
 void setAlarm(Millis at, const std::string& name, std::int64_t subject = 0, std::int64_t detail = 0);
+
+/// How long until the next alarm rings; none when no alarm is set.
+std::optional<Millis> timeToNextAlarm();
 
 /// Moves the clock on to `moment`, ringing each alarm on the way at its own time. True when one rang.
 bool runClockUntil(Millis moment);

@@ -20,6 +20,14 @@ void sayTime(Command& command) {
     command.say(now());
 }
 
+void sayNextAlarm(Command& command) {
+    const std::optional<Millis> wait = timeToNextAlarm();
+    if (wait)
+        command.say(*wait);
+    else
+        command.say("none");
+}
+
 void sync(Command& command, int clientPort, Amount bytesSent) {
     // A connection to another port may have the same local port, as an order's often does: the system lets them
     // share it. None of them is the one that the client waits for.
@@ -130,6 +138,7 @@ void installSteering() {
 
     query("advance MILLISECONDS", advance);
     query("now", sayTime);
+    query("next-alarm", sayNextAlarm);
     query("seed NUMBER", reseed);
     query("sync CLIENT_PORT BYTES", sync);
     query("lockstep", enterLockstep);
