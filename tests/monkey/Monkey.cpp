@@ -211,11 +211,7 @@ void Monkey::pressBack() {
 void Monkey::goToBackground() {
     const std::chrono::seconds away(m_dice.magnitude(17));
     m_journal.addEvent(strFormat("background for %d s", static_cast<int>(away.count())));
-    exchangeBytes();
-    app().onBackground();
-    advanceVirtualClock(away);
-    server().advance(away);
-    app().onForeground();
+    stayAway(away);
     m_lastFreeMillis = wallMillis();
 }
 

@@ -113,6 +113,15 @@ TEST(Reconnection, TheBackgroundCutsTheConnectionUnlessTheJavaSideForbidsIt) {
     EXPECT_THAT(game.popups(), IsEmpty());
 }
 
+TEST(Reconnection, FoodThatChangesWhileTheAppIsAwayCountsOnFromTheChange) {
+    Game game = Game::inCity();
+    from_java::disableAutoAbort(); // as a purchase does, whose page takes the screen
+    game.server().run("attack", 60s);
+    game.stayAway(2h);
+    game.settle();
+    EXPECT_NEAR(Player::getInstance()->getFood(), game.server().amount(Status::Food), 10);
+}
+
 TEST(Reconnection, OnlyTheStartSceneLeavesLostConnectionsClaimsAndOtherLoginsAlone) {
     Game game = Game::atWelcome();
     const auto flags = [&] {

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -124,6 +126,21 @@ void Game::runFrame(Duration time) {
     exchangeBytes();
     m_sinceTraffic += time;
     Director::shared().runFrame(std::chrono::duration<float>(time).count());
+}
+
+void Game::stayAway(Duration away) {
+    using std::chrono::milliseconds;
+    exchangeBytes();
+    app().onBackground();
+    // Both clocks move on together, from one of the stand-in's timed events to the next.
+    for (milliseconds left = std::chrono::duration_cast<milliseconds>(away); left > 0ms;) {
+        const milliseconds step = std::clamp(server().timeToNextAlarm().value_or(left), milliseconds(1), left);
+        advanceVirtualClock(step);
+        server().advance(step);
+        exchangeBytes();
+        left -= step;
+    }
+    app().onForeground();
 }
 
 /// Waits until the platform's jobs have ended, the stand-in has handled all that the client sent, and the client has

@@ -64,6 +64,10 @@ public:
     /// The popups on stage, the topmost last.
     std::vector<YkPopupLayer*> popups() const;
 
+    /// The app in the background for that long. What the stand-in sends meanwhile on a connection that stays open
+    /// reaches the client when it is sent, as by a real clock, and not only once the time is over.
+    void stayAway(Duration away);
+
     /// The log lines that tell of a missing file, frame or text, or of a failed assertion.
     std::vector<std::string> complaints() const;
 

@@ -122,6 +122,13 @@ void StandIn::advance(std::chrono::milliseconds time) {
     }
 }
 
+std::optional<std::chrono::milliseconds> StandIn::timeToNextAlarm() {
+    if (m_isStopped) return std::nullopt;
+    const std::string answer = run("next-alarm");
+    if (answer == "none") return std::nullopt;
+    return std::chrono::milliseconds(std::stoll(answer));
+}
+
 std::string StandIn::ask(const std::string& line) {
     const std::string text = line + '\n';
     send(m_input, text.data(), text.size(), MSG_NOSIGNAL);

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,8 @@ public:
     std::string ask(const std::string& line);
 
     void advance(std::chrono::milliseconds time);
+    /// Until the next timed event, as an order's end or a march's arrival; none when nothing waits, or nothing runs.
+    std::optional<std::chrono::milliseconds> timeToNextAlarm();
 
     struct Traffic {
         int64_t bytesWritten = 0;
