@@ -164,6 +164,7 @@ const Finding kFindings[] = {
     {"CalmVeteranFromCombat", 88700020, 2146},     // food counted from when a scene switch let its push be read
     {"FaultyVeteranFromLaunch", 88500050, 4236},   // a login queue left open after a registration took its line
     {"FaultyNewcomerFromWelcome", 94000053, 1001}, // the same, from the welcome
+    {"CalmVeteranFromWorldMap", 95000049, 3000},   // a push sent while the app was away, read as sent at its return
 };
 
 void PrintTo(const Finding& finding, std::ostream* out) {
