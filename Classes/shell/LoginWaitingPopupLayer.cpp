@@ -1,14 +1,13 @@
 #include "shell/LoginWaitingPopupLayer.h"
 
 #include "data/settings/ServerInfo.h"
+#include "engine/core/Log.h"
 #include "protocol/pushes/ProtocolNotifyLoginResult.h"
 #include "shell/SignIn.h"
 #include "shell/Ui.h"
 #include "shell/WaitingLayers.h"
 #include "yk/network/YkSocket.h"
 #include "yk/ui/YkMainLayer.h"
-
-#include "engine/core/Log.h"
 
 LoginWaitingPopupLayer::LoginWaitingPopupLayer(int queueSize)
     : m_queueSize(queueSize), m_line(YkSocket::sharedSocket()) {
