@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -90,6 +92,7 @@ void StandIn::launch(std::vector<std::string> arguments) {
 
 StandIn::~StandIn() {
     stop();
+    releasePorts();
 }
 
 void StandIn::stop() {
@@ -101,6 +104,33 @@ void StandIn::stop() {
     int status = 0;
     waitpid(std::exchange(m_process, -1), &status, 0);
     EXPECT_EQ(status, 0) << "the stand-in did not end cleanly";
+    holdPorts();
+}
+
+/// Bound but not listening, a port refuses every connection as a free one does, and no other process on the machine,
+/// nor an outgoing connection, can take it meanwhile.
+void StandIn::holdPorts() {
+    std::vector<int> ports = m_gamePorts;
+    ports.push_back(m_updatePort);
+    ports.push_back(m_payPort);
+    for (const int port : ports) {
+        const int held = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const int on = 1;
+        setsockopt(held, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(static_cast<uint16_t>(port));
+        if (bind(held, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+            m_heldPorts.push_back(held);
+        } else {
+            close(held);
+        }
+    }
+}
+
+void StandIn::releasePorts() {
+    for (const int held : std::exchange(m_heldPorts, {})) close(held);
 }
 
 void StandIn::startAgain() {
@@ -110,6 +140,7 @@ void StandIn::startAgain() {
     for (const int port : m_gamePorts) ports += ',' + std::to_string(port);
     arguments.push_back(ports + ',' + std::to_string(m_payPort));
     m_isStopped = false;
+    releasePorts();
     launch(std::move(arguments));
     if (m_missedTime.count() > 0) advance(std::exchange(m_missedTime, {}));
 }

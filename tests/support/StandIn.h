@@ -102,6 +102,9 @@ private:
     static std::string word(const Wire& wire);
 
     void launch(std::vector<std::string> arguments);
+    /// While stopped, its ports stay its own.
+    void holdPorts();
+    void releasePorts();
     std::string expectOk(const std::string& line);
     std::string readLine();
 
@@ -115,4 +118,5 @@ private:
     int m_updatePort = 0;
     std::vector<int> m_gamePorts;
     int m_payPort = 0;
+    std::vector<int> m_heldPorts;
 };
