@@ -140,8 +140,9 @@ void StandIn::startAgain() {
     for (const int port : m_gamePorts) ports += ',' + std::to_string(port);
     arguments.push_back(ports + ',' + std::to_string(m_payPort));
     m_isStopped = false;
-    releasePorts();
+    // The stand-in binds beside the held ports, which listen to nothing, and once it listens they can go.
     launch(std::move(arguments));
+    releasePorts();
     if (m_missedTime.count() > 0) advance(std::exchange(m_missedTime, {}));
 }
 

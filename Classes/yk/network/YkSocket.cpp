@@ -44,6 +44,23 @@ bool awaitConnection(int descriptor, int wakeDescriptor) {
     return false;
 }
 
+/// On loopback, a connection to a port that nobody listens on may be given that same port as its own, and then meets
+/// itself. That is no server: it is reset when it closes, so that no wait keeps the port from a server that comes back.
+bool isConnectedToItself(int descriptor) {
+    sockaddr_in local{};
+    sockaddr_in remote{};
+    socklen_t localSize = sizeof local;
+    socklen_t remoteSize = sizeof remote;
+    if (getsockname(descriptor, reinterpret_cast<sockaddr*>(&local), &localSize) != 0
+        || getpeername(descriptor, reinterpret_cast<sockaddr*>(&remote), &remoteSize) != 0)
+        return false;
+    if (local.sin_port != remote.sin_port || local.sin_addr.s_addr != remote.sin_addr.s_addr) return false;
+    const linger reset{1, 0};
+    setsockopt(descriptor, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    logLine("the connection met itself: nothing listens on port %d", ntohs(local.sin_port));
+    return true;
+}
+
 bool connectTo(int descriptor, int wakeDescriptor, const std::string& address, int port) {
     sockaddr_in peer{};
     peer.sin_family = AF_INET;
@@ -52,10 +69,14 @@ bool connectTo(int descriptor, int wakeDescriptor, const std::string& address, i
         logLine("\"%s\" is no IPv4 address", address.c_str());
         return false;
     }
-    if (::connect(descriptor, reinterpret_cast<const sockaddr*>(&peer), sizeof peer) == 0) return true;
-    if (errno == EINPROGRESS) return awaitConnection(descriptor, wakeDescriptor);
-    logLine("select error");
-    return false;
+    if (::connect(descriptor, reinterpret_cast<const sockaddr*>(&peer), sizeof peer) != 0) {
+        if (errno != EINPROGRESS) {
+            logLine("select error");
+            return false;
+        }
+        if (!awaitConnection(descriptor, wakeDescriptor)) return false;
+    }
+    return !isConnectedToItself(descriptor);
 }
 
 /// Whether a payload, of which at least the kind has arrived, is a reply.
