@@ -1,5 +1,7 @@
 #include "RawClient.h"
 
+#include "support/Loopback.h"
+
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -19,18 +21,14 @@ int intAt(std::string_view bytes, size_t offset) {
 
 } // namespace
 
-RawClient::RawClient(int port, int localPort) : m_socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+// Bound before it connects, even to a port of the system's choice, so that another client may share the port: the
+// kernel does not reliably let anyone share a port that connect() chose by itself.
+RawClient::RawClient(int port, int localPort) : m_socket(bindLoopback(localPort)) {
+    EXPECT_GE(m_socket, 0) << "local port " << localPort << " cannot be had";
     const timeval patience{.tv_sec = 60, .tv_usec = 0};
     setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-    const int yes = 1;
-    setsockopt(m_socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     sockaddr_in address{};
     address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    // Bound before it connects, even to a port of the system's choice, so that another client may share the port:
-    // the kernel does not reliably let anyone share a port that connect() chose by itself.
-    address.sin_port = htons(static_cast<uint16_t>(localPort));
-    EXPECT_EQ(bind(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
     address.sin_port = htons(static_cast<uint16_t>(port));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     EXPECT_EQ(connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);

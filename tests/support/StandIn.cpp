@@ -1,12 +1,11 @@
 #include "support/StandIn.h"
 
+#include "support/Loopback.h"
 #include "support/Paths.h"
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
 #include <fcntl.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -113,20 +112,8 @@ void StandIn::holdPorts() {
     std::vector<int> ports = m_gamePorts;
     ports.push_back(m_updatePort);
     ports.push_back(m_payPort);
-    for (const int port : ports) {
-        const int held = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        const int on = 1;
-        setsockopt(held, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = htons(static_cast<uint16_t>(port));
-        if (bind(held, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
-            m_heldPorts.push_back(held);
-        } else {
-            close(held);
-        }
-    }
+    for (const int port : ports)
+        if (const int held = bindLoopback(port); held >= 0) m_heldPorts.push_back(held);
 }
 
 void StandIn::releasePorts() {
