@@ -145,6 +145,41 @@ const Fault kFaults[] = {
 INSTANTIATE_TEST_SUITE_P(StartUp, UpdateFault, testing::ValuesIn(kFaults),
                          [](const auto& info) { return info.param.name; });
 
+TEST(StartUp, AFileThatTheListLosesDuringTheDownloadIsLeftBehindWhenOkAsksForTheListAnew) {
+    Game game = Game::launched({.prepare = [](StandIn& server) {
+        offerFile(server, "a");
+        offerFile(server, "b");
+        server.withholdNext(kQueryFile);
+    }});
+    game.stepUntil([&] { return !game.server().requests(kQueryFile).empty(); });
+    game.server().run("update-drop", "b");
+    game.server().release();
+    game.waitFor("error_connection_abort");
+    game.tap("ok");
+    game.waitFor("start");
+    EXPECT_THAT(game.server().requests(kQueryList), SizeIs(2));
+    EXPECT_THAT(game.server().requests(kQueryFile), ElementsAre(fileRequest(0), fileRequest(1)));
+    EXPECT_EQ(Utils::md5File("a"), kFileMd5);
+    EXPECT_FALSE(files::resolve("b"));
+}
+
+TEST(StartUp, AServerThatRefusesAListedFileShowsTheSameBoxAfterEachOkAndNothingMeanwhile) {
+    Game game = Game::launched({.prepare = [](StandIn& server) {
+        offerFile(server);
+        for (int refusal = 0; refusal < 3; ++refusal) server.failNext(kQueryFile, 20009);
+    }});
+    for (size_t refusals = 1; refusals <= 3; ++refusals) {
+        game.waitFor("error_connection_abort");
+        game.advance(40s);
+        EXPECT_THAT(game.findAll("error_connection_abort"), SizeIs(1));
+        EXPECT_THAT(game.server().requests(kQueryList), SizeIs(refusals));
+        EXPECT_THAT(game.server().requests(kQueryFile), SizeIs(refusals));
+        game.tap("ok");
+    }
+    game.waitFor("start");
+    EXPECT_EQ(Utils::md5File(kFile), kFileMd5);
+}
+
 TEST(StartUp, AServerThatEndsDuringTheUpdateOrAtTheWelcomeIsFoundAgainWhenItIsBackOnItsPort) {
     StandIn server({.stateFile = sandbox::dataFolder() + "host/world.json"});
     Game game = Game::launched({.prepare = [](StandIn& standIn) { standIn.stop(); }, .standIn = &server});
