@@ -23,7 +23,7 @@ void addWaitingPanel(Node* parent) {
 
 YkLabelTTF* addQueuePanel(Node* parent, int place) {
     addWaitingPanel(parent);
-    ui::label(parent, tr("waiting"), 0.04f, {0.5f, 0.378f, 0.5f, 0.08f});
+    ui::label(parent, tr("waiting"), 0.04f, {0.5f, 0.4f, 0.5f, 0.08f});
     return ui::number(parent, place, YkNumberToStringMode::Abbreviated, 0.04f, {0.5f, 0.5f, 0.5f, 0.5f});
 }
 

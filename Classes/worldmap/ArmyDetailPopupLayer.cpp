@@ -31,7 +31,7 @@ private:
         for (size_t index = 0; index < units.size(); ++index) {
             const bool isLeft = index % 2 == 0;
             if (isLeft) m_bottom -= kRowStep;
-            const Rect bounds = ui::fromLeft(isLeft ? 0.1f : 0.5f, m_bottom + kRowStep / 2, 0.4f, 0.22f);
+            const Rect bounds{isLeft ? 0.2f : 0.6f, m_bottom + kRowStep / 2, 0.4f, 0.22f};
             ReconUnitSprite::create(units[index], showsNames, bounds, this)->setTextColor(colors::kWhite);
         }
     }

@@ -81,6 +81,9 @@ void pollQueue(Call& call) {
 void offerFile(Command&, const std::string& name, const Hex& content) {
     s_files[name] = {content.bytes, languageOf(name)};
 }
+void dropFile(Command& command, const std::string& name) {
+    if (s_files.erase(name) == 0) command.fail("no such file: " + name);
+}
 void setQueue(Command&, int waiting) {
     s_waiting = std::max(0, waiting);
 }
@@ -103,6 +106,7 @@ void installUpdates() {
     handle(30003, pollQueue);
 
     query("update-file NAME HEX", offerFile);
+    query("update-drop NAME", dropFile);
     query("update-queue WAITING", setQueue);
 }
 

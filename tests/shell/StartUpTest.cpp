@@ -1,6 +1,7 @@
 // From the launch to the welcome popup: the language, the resource update and what can go wrong with it.
 
 #include "data/settings/OwnFiles.h"
+#include "engine/backend/Screenshot.h"
 #include "engine/core/Files.h"
 #include "engine/core/Text.h"
 #include "engine/scene/Director.h"
@@ -8,6 +9,7 @@
 #include "shell/Requests.h"
 #include "shell/start/DownloadWaitingPopupLayer.h"
 #include "support/Game.h"
+#include "support/Pictures.h"
 #include "support/Sandbox.h"
 #include "yk/util/Utils.h"
 
@@ -99,6 +101,40 @@ TEST(StartUp, TheNextStartKeepsTheLanguageAndFetchesOnlyWhatDiffers) {
     EXPECT_EQ(Utils::md5File("b.txt"), kFileMd5);
 }
 
+/// The lowest and highest rows, counted from the bottom, of what the node draws: where hiding it changes the screen.
+std::pair<int, int> rowsDrawnBy(Node* node) {
+    const Bitmap shown = takeScreenshot();
+    node->setVisible(false);
+    const Bitmap hidden = takeScreenshot();
+    node->setVisible(true);
+    int lowest = shown.height;
+    int highest = -1;
+    for (int y = 0; y < shown.height; ++y)
+        for (int x = 0; x < shown.width; ++x)
+            if (pictures::pixel(shown, x, y) != pictures::pixel(hidden, x, y)) {
+                lowest = std::min(lowest, y);
+                highest = std::max(highest, y);
+            }
+    return {lowest, highest};
+}
+
+// Thai, whose marks above the letters reach highest.
+TEST(StartUp, TheDownloadQueueSaysWaitingAtTwoFifthsOfTheHeightClearOfItsSpinner) {
+    Game game = Game::launched({.language = Language::Thai, .prepare = [](StandIn& server) {
+                                    offerFile(server);
+                                    server.run("update-queue", 25);
+                                }});
+    game.waitFor("waiting");
+    Node* text = game.findAll("waiting").at(0);
+    EXPECT_NEAR(text->getWorldBoundingBox().centre().y, game.at(0.5f, 0.4f).y, 0.5f);
+
+    const auto [textBottom, textTop] = rowsDrawnBy(text);
+    const auto [spinnerBottom, spinnerTop] = rowsDrawnBy(game.findAll("tag_waiting.png").at(0));
+    ASSERT_LT(textBottom, textTop);
+    ASSERT_LT(spinnerBottom, spinnerTop);
+    EXPECT_LT(textTop, spinnerBottom) << "the spinner's ring runs into the text";
+}
+
 struct Fault {
     const char* name;
     std::function<void(StandIn&)> cause;
@@ -144,6 +180,41 @@ const Fault kFaults[] = {
 
 INSTANTIATE_TEST_SUITE_P(StartUp, UpdateFault, testing::ValuesIn(kFaults),
                          [](const auto& info) { return info.param.name; });
+
+TEST(StartUp, AFileThatTheListLosesDuringTheDownloadIsLeftBehindWhenOkAsksForTheListAnew) {
+    Game game = Game::launched({.prepare = [](StandIn& server) {
+        offerFile(server, "a");
+        offerFile(server, "b");
+        server.withholdNext(kQueryFile);
+    }});
+    game.stepUntil([&] { return !game.server().requests(kQueryFile).empty(); });
+    game.server().run("update-drop", "b");
+    game.server().release();
+    game.waitFor("error_connection_abort");
+    game.tap("ok");
+    game.waitFor("start");
+    EXPECT_THAT(game.server().requests(kQueryList), SizeIs(2));
+    EXPECT_THAT(game.server().requests(kQueryFile), ElementsAre(fileRequest(0), fileRequest(1)));
+    EXPECT_EQ(Utils::md5File("a"), kFileMd5);
+    EXPECT_FALSE(files::resolve("b"));
+}
+
+TEST(StartUp, AServerThatRefusesAListedFileShowsTheSameBoxAfterEachOkAndNothingMeanwhile) {
+    Game game = Game::launched({.prepare = [](StandIn& server) {
+        offerFile(server);
+        for (int refusal = 0; refusal < 3; ++refusal) server.failNext(kQueryFile, 20009);
+    }});
+    for (size_t refusals = 1; refusals <= 3; ++refusals) {
+        game.waitFor("error_connection_abort");
+        game.advance(40s);
+        EXPECT_THAT(game.findAll("error_connection_abort"), SizeIs(1));
+        EXPECT_THAT(game.server().requests(kQueryList), SizeIs(refusals));
+        EXPECT_THAT(game.server().requests(kQueryFile), SizeIs(refusals));
+        game.tap("ok");
+    }
+    game.waitFor("start");
+    EXPECT_EQ(Utils::md5File(kFile), kFileMd5);
+}
 
 TEST(StartUp, AServerThatEndsDuringTheUpdateOrAtTheWelcomeIsFoundAgainWhenItIsBackOnItsPort) {
     StandIn server({.stateFile = sandbox::dataFolder() + "host/world.json"});

@@ -5,6 +5,7 @@
 #include "data/player/Player.h"
 #include "data/worldmap/WorldMap.h"
 #include "shell/Screens.h"
+#include "shell/widgets/ReconUnitSprite.h"
 #include "support/Arena.h"
 #include "worldmap/MapGame.h"
 
@@ -217,6 +218,22 @@ TEST(Marches, ACampIsPitchedInspectedAndWithdrawn) {
     EXPECT_TRUE(game.popups().empty());
     EXPECT_EQ(centerCell(), kVacant);
     EXPECT_FALSE(game.shows("map_item_self_camp_0.png"));
+}
+
+TEST(Marches, AnArmysDetailStandsItsUnitsInTwoColumnsCentredAtAFifthAndThreeFifths) {
+    Game game = Game::inCity({.developed = true, .prepare = [](StandIn& server) { server.run("lair"); }});
+    game.tap(kArmyButton);
+    game.tap("bg_army_status_attack_lair.png");
+    game.tap("detail");
+    const Node* container = game.find<ReconUnitSprite>()->getParent();
+    const Rect area = container->getWorldBoundingBox();
+    std::vector<float> centres;
+    for (const Ref<Node>& child : container->getChildren())
+        if (dynamic_cast<const ReconUnitSprite*>(child.get()))
+            centres.push_back((child->getWorldBoundingBox().centre().x - area.x) / area.width);
+    ASSERT_EQ(centres.size(), 4u);
+    for (size_t index = 0; index < centres.size(); ++index)
+        EXPECT_NEAR(centres[index], index % 2 == 0 ? 0.2f : 0.6f, 0.001f) << "unit " << index;
 }
 
 TEST(Marches, FromTheCityTheListFollowsAnArmyHomeOrLeadsToIt) {

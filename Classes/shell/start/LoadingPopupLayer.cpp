@@ -119,13 +119,14 @@ void LoadingPopupLayer::connectionLost() {
 void LoadingPopupLayer::unzipped() {
     Profile::getInstance()->setUnzipCodeVersion(kUnzipCodeVersion);
     Profile::getInstance()->save();
-    m_overallBar->show(tr("query_file_list"), 0);
-    m_overallBar->setPercentage(5);
     queryList();
 }
 
 void LoadingPopupLayer::queryList() {
     begin(State::QueryingList);
+    m_fileBar->setVisible(false);
+    m_overallBar->show(tr("query_file_list"), 0);
+    m_overallBar->setPercentage(5);
     connect();
     Yk::sharedYk()->sendProtocol(makeRef<ProtocolQueryResListFile>(), false);
 }
@@ -138,6 +139,7 @@ void LoadingPopupLayer::listAnswered(const YkProtocol* reply) {
     if (!reply->succeeded() && !reply->failedWith(Reason::ListOutdated)) return connectionLost();
 
     m_files = CheckFileData::readList();
+    m_downloads.clear();
     if (m_files.empty()) return beginLoading();
     begin(State::CheckingFiles, m_files.size());
     schedule(&LoadingPopupLayer::checkNextFile);
@@ -156,6 +158,8 @@ void LoadingPopupLayer::checkNextFile() {
 
 void LoadingPopupLayer::beginDownloads() {
     begin(State::Downloading, m_downloads.size());
+    m_totalBytes = 0;
+    m_bytesOfEarlierFiles = 0;
     for (const CheckFileData& file : m_downloads) m_totalBytes += file.getLength();
     m_fileBar->setVisible(true);
     if (!m_isConnected) connect();
@@ -174,10 +178,20 @@ void LoadingPopupLayer::requestFile() {
 void LoadingPopupLayer::fileAnswered(YkProtocol* reply) {
     if (reply->failedWith(Reason::Limit))
         return showPopup(DownloadWaitingPopupLayer::create(reply->as<ProtocolQueryResFile>()->getWaiting()));
-    if (!reply->succeeded()) return connectionLost();
+    if (reply->failedWith(Reason::None)) return connectionLost(); // it broke on the way or on the disk
+    if (!reply->succeeded()) return fileRefused(reply);
 
     m_bytesOfEarlierFiles += m_bytesOfCurrentFile;
     ++m_index < m_count ? requestFile() : beginLoading();
+}
+
+/// The server's list may have changed since it was read, so asking for that file again could only be refused again.
+/// "ok" starts over from the list, as a new start would; each refusal waits for the player.
+void LoadingPopupLayer::fileRefused(const YkProtocol* reply) {
+    logLine("The update server refused %s (%d); the list is asked for again",
+            m_downloads[m_index].getFilePathName().c_str(), static_cast<int>(reply->getFailedReason()));
+    disconnect();
+    showNotice(tr("error_connection_abort"), kTagQueryListAgain);
 }
 
 bool LoadingPopupLayer::onDataReceived(int byteCount) {

@@ -41,6 +41,7 @@ private:
     void beginDownloads();
     void requestFile();
     void fileAnswered(YkProtocol* reply);
+    void fileRefused(const YkProtocol* reply);
     void showDownloadProgress();
 
     void beginLoading();
