@@ -41,7 +41,7 @@ void ValdruneMainLayer::tick() {
 void ValdruneMainLayer::reconnect() {
     const YkSocket* socket = YkSocket::sharedSocket();
     if (hasServed(*socket)) {
-        s_backoff.reset(); // a line that worked is tried again at once
+        s_backoff.reset(); // a line that served is tried again at once
         return retryNow();
     }
     // The app let the line go itself, as it does when it goes into the background: that is no failure of the server's.

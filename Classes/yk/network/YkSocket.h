@@ -83,7 +83,7 @@ public:
     std::vector<Ref<YkProtocol>> getCriticalProtocolArray() const;
     /// The critical requests carried over from earlier sockets, for the game to send again.
     std::deque<Ref<YkProtocol>>& getPendingCriticalProtocolArray() { return m_pendingCritical; }
-    /// The game marks a connection once the server has accepted its login, at that time of the virtual clock; the
+    /// The game marks a connection once the server has accepted its login, with the time by the client clock; the
     /// pending requests wait for that.
     void markSignedIn(int64_t now) { m_signedInAt = now; }
     bool isSignedIn() const { return m_signedInAt.has_value(); }
