@@ -16,6 +16,7 @@
 #include "shell/ValdruneMainLayer.h"
 #include "shell/popups/RewardPopupLayer.h"
 #include "yk/network/YkSocket.h"
+#include "yk/util/Utils.h"
 
 namespace {
 
@@ -23,34 +24,40 @@ bool isSignIn(const YkProtocol& reply) {
     return reply.getID() == MessageId::Login || reply.getID() == MessageId::Register;
 }
 
+/// What becomes of a sign-in that the server refused.
+enum class Refusal {
+    Told,         ///< it will not pass by itself: the player has been told, and the next request tries again
+    Handled,      ///< another way in has begun
+    TryOtherName, ///< the saved account has taken up the other name of its last change
+    MayPass,      ///< trying again later makes sense
+};
+
 /// A name that a binding or an unbinding may have replaced is not a mistake of the player's.
-void accountUnknown(const std::string& userName) {
+Refusal accountUnknown(const std::string& userName) {
     switch (UnconfirmedRename::takeUp(userName)) {
     case UnconfirmedRename::Outcome::OtherNameTakenUp:
         logLine("no account is named %s: the next login tries the other name of its last change", userName.c_str());
-        return;
+        return Refusal::TryOtherName;
     case UnconfirmedRename::Outcome::NameUnknown:
         // Only the lost answer carried the new name, and no other name may be tried on a guess.
         logLine("no account is named %s: its address was taken off, and the name it has now never arrived",
                 userName.c_str());
-        return showNotice(tr("email_unbound_name_lost"), ValdruneMainLayer::kTagSignInAgain);
-    case UnconfirmedRename::Outcome::Unrelated: return showNotice(tr("account_not_exist"));
+        showNotice(tr("email_unbound_name_lost"), ValdruneMainLayer::kTagSignInAgain);
+        return Refusal::Told;
+    case UnconfirmedRename::Outcome::Unrelated: showNotice(tr("account_not_exist")); return Refusal::Told;
     }
+    return Refusal::Told;
 }
 
-/// False if the refusal may pass, so that trying again later makes sense.
-bool handleRefusedLogin(const ProtocolLogin& login) {
+Refusal handleRefusedLogin(const ProtocolLogin& login) {
     switch (login.getFailedReason()) {
-    case Reason::WrongState: showNotice(tr("wrong_password")); return true;
-    case Reason::NoRight: showNotice(tr("account_blocked")); return true;
+    case Reason::WrongState: showNotice(tr("wrong_password")); return Refusal::Told;
+    case Reason::NoRight: showNotice(tr("account_blocked")); return Refusal::Told;
     case Reason::NotFound:
-        if (!Profile::getInstance()->isUseQuorlexAccount()) {
-            sign_in::asNewPlayer(login.getServerInfo());
-        } else {
-            accountUnknown(login.getUserName());
-        }
-        return true;
-    default: return false;
+        if (Profile::getInstance()->isUseQuorlexAccount()) return accountUnknown(login.getUserName());
+        sign_in::asNewPlayer(login.getServerInfo());
+        return Refusal::Handled;
+    default: return Refusal::MayPass;
     }
 }
 
@@ -80,19 +87,42 @@ bool ValdruneMainLayer::onReceiveNetResponse(YkProtocol* reply) {
     if (isSignIn(*reply) && !reply->succeeded() && !m_disableAutoReconnect) YkSocket::newSocket();
     if (reply->getResult() == 1 && reply->getFailedReason() == Reason::Unknown) {
         showNotice(tr("error_unknown"));
+        if (isOwnSignIn(reply)) retryLater(); // nothing says that it will fail again
         return true;
     }
     if (auto* login = reply->as<ProtocolLogin>(); login && !m_disableAutoReconnect && handleLoginReply(login))
         return true;
+    // Whatever made it fail, the city must not stay without a line; the next try logs in first.
+    if (reply->getID() == MessageId::Register && !reply->succeeded() && isOwnSignIn(reply)) retryLater();
     return YkMainLayer::onReceiveNetResponse(reply) || handleLeftOverReply(reply);
+}
+
+/// What the server did under a message that could not be read is unknown: the line is given up, and the login on the
+/// next brings the whole record. A line lost so soon after its login counts as a failure, as any such line does.
+void ValdruneMainLayer::onDamagedMessage(YkProtocol* message) {
+    YkSocket* socket = YkSocket::sharedSocket();
+    // A sign-in that could not be read has failed, and goes the way of a failed sign-in.
+    if (m_disableAutoReconnect || isSignIn(*message) || !socket->isSignedIn()) return;
+    logLine("message %d could not be read: the client signs in again to take up what the server holds",
+            static_cast<int>(message->getID()));
+    socket->abort();
+}
+
+/// A sign-in that the scene made by itself to get its line back, rather than one that the player asked for.
+bool ValdruneMainLayer::isOwnSignIn(YkProtocol* reply) const {
+    if (m_disableAutoReconnect) return false;
+    if (const auto* login = reply->as<ProtocolLogin>()) return login->getIsRelogin();
+    return reply->getID() == MessageId::Register; // only after a re-login that found no account
 }
 
 /// The requests carried over from a lost connection go out one for each reply, once the server knows who is asking.
 void ValdruneMainLayer::resendCriticalRequest(YkProtocol* reply) {
     YkSocket* socket = YkSocket::sharedSocket();
     if (reply->succeeded() && isSignIn(*reply)) {
-        socket->markSignedIn();
+        socket->markSignedIn(Utils::currentTimeMillis());
         lineIsBack();
+    } else if (socket->isSignedIn() && !isSignIn(*reply) && !reply->isDamaged()) {
+        socket->markServed();
     }
 
     auto& pending = socket->getPendingCriticalProtocolArray();
@@ -106,8 +136,13 @@ bool ValdruneMainLayer::handleLoginReply(ProtocolLogin* login) {
         UnconfirmedRename::nameAccepted(login->getUserName());
         showShutdownToast(); // the new record may have moved or withdrawn a shutdown
         if (!login->getRateRewardArray().empty()) showPopup(RewardPopupLayer::create(login->getRateRewardArray()));
-    } else if (!handleRefusedLogin(*login) && login->getIsRelogin()) {
-        retryLater(); // a full or busy server counts as one that cannot be reached yet
+    } else {
+        const Refusal refusal = handleRefusedLogin(*login);
+        if (refusal == Refusal::TryOtherName) {
+            retryNow();
+        } else if (refusal == Refusal::MayPass && login->getIsRelogin()) {
+            retryLater(); // a full or busy server counts as one that cannot be reached yet
+        }
     }
     if (!login->getIsRelogin()) return true;
     updateByData();

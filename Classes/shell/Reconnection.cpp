@@ -12,6 +12,16 @@
 
 namespace {
 
+/// A line that has answered one of the player's requests whole, or has stayed this long after its login, has served.
+/// One that is lost sooner counts as a failure, so that a server that closes each line after its login meets the
+/// growing wait rather than a login every moment.
+constexpr int64_t kServedMillis = 10'000;
+
+bool hasServed(const YkSocket& socket) {
+    const std::optional<int64_t> since = socket.getSignedInTime();
+    return since && (socket.hasServed() || Utils::currentTimeMillis() - *since >= kServedMillis);
+}
+
 std::string retryText() {
     return tr("error_connection_abort") + '\n' + tr("reconnecting");
 }
@@ -30,8 +40,8 @@ void ValdruneMainLayer::tick() {
 
 void ValdruneMainLayer::reconnect() {
     const YkSocket* socket = YkSocket::sharedSocket();
-    if (socket->isSignedIn()) {
-        s_backoff.reset(); // one lost line is tried again at once
+    if (hasServed(*socket)) {
+        s_backoff.reset(); // a line that served is tried again at once
         return retryNow();
     }
     // The app let the line go itself, as it does when it goes into the background: that is no failure of the server's.
@@ -42,14 +52,26 @@ void ValdruneMainLayer::reconnect() {
         if (m_retryAt == 0) retryNow();
         return;
     }
+    if (const std::optional<int64_t> since = socket->getSignedInTime()) {
+        logLine("the line was lost %lld ms after its login, before it served",
+                static_cast<long long>(Utils::currentTimeMillis() - *since));
+        // The first such loss in a row, such as a line given up for a damaged message, is taken up at once.
+        if (s_backoff.failures() == 0) {
+            s_backoff.countWithoutWait();
+            return retryNow();
+        }
+    }
     retryLater();
 }
 
 void ValdruneMainLayer::retryLater() {
+    // The failed line is let go, so that nothing it still says counts as another failure of the same try.
+    if (YkSocket::sharedSocket()->hasTriedToConnect()) YkSocket::newSocket();
     const int64_t wait = s_backoff.fail(randomFraction());
     logLine("the server cannot be reached, %d times in a row: trying again in %lld ms", s_backoff.failures(),
             static_cast<long long>(wait));
     m_retryAt = Utils::currentTimeMillis() + wait;
+    unschedule(&ValdruneMainLayer::retryNow); // a timer scheduled again would keep the time it has already run
     scheduleOnce(&ValdruneMainLayer::retryNow, static_cast<float>(wait) / 1000);
     showRetryBox();
 }
@@ -69,7 +91,7 @@ void ValdruneMainLayer::showRetryBox() {
 }
 
 void ValdruneMainLayer::lineIsBack() {
-    s_backoff.reset();
+    // The wait starts over only once the line has served: a server may accept a login and close the line at once.
     m_retryAt = 0;
     unschedule(&ValdruneMainLayer::retryNow);
     if (const Ref<ValdruneMessageLayer> box = std::move(m_retryBox)) box->leave();

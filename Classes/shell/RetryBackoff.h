@@ -18,6 +18,8 @@ public:
         const int64_t wait = std::min(kFirstMillis << (m_failures - 1), kLongestMillis);
         return wait + static_cast<int64_t>(static_cast<float>(wait) * kSpread * (2 * fraction - 1));
     }
+    /// Counts a failure that is tried again at once, so that the next waits twice the shortest.
+    void countWithoutWait() { m_failures = std::max(m_failures, 1); }
     void reset() { m_failures = 0; }
     int failures() const { return m_failures; }
 

@@ -82,14 +82,16 @@ private:
     static inline bool s_isRestartWanted = false;
     void addLetterbox();
     void tick();
-    /// After a lost line: at once if it had worked, else after a wait that grows with each failure in a row.
+    /// After a lost line: at once if it had served, else after a wait that grows with each failure in a row.
     void reconnect();
     void retryLater();
     void retryNow();
     void showRetryBox();
     /// A sign-in on the current line has been accepted.
     void lineIsBack();
+    void onDamagedMessage(YkProtocol* message) override;
     void resendCriticalRequest(YkProtocol* reply);
+    bool isOwnSignIn(YkProtocol* reply) const;
     /// True if the reply goes no further.
     bool handleLoginReply(ProtocolLogin* login);
     bool handleLeftOverReply(YkProtocol* reply);

@@ -14,6 +14,8 @@ namespace standin {
 namespace {
 
 constexpr int kKeepAlive = 0;
+constexpr int kRegister = 40001;
+constexpr int kLogin = 40002;
 constexpr int kFirstGameRequest = 40000;
 constexpr int kLongestFrame = 64 * 1024;
 constexpr std::size_t kLongestLine = 1024;
@@ -32,6 +34,7 @@ std::vector<std::string> s_requests;
 bool s_keepRequests = false;
 bool s_inLockstep = false;
 Amount s_trickleRate = 0;
+bool s_closeAfterSignIn = false;
 
 std::string frame(int stamp, const Writer& payload) {
     return Writer().count(payload.bytes().size() + 4).i32(stamp).raw(payload.bytes()).bytes();
@@ -204,6 +207,14 @@ void server::answer(Connection& connection, const std::string& request) {
     if (is(Pad)) reply->append(static_cast<std::size_t>(fault->number), '\0');
     if (!is(Swallow)) connection.send(frame(connection.stamp++, Writer().i32(FrameKind::Reply).raw(*reply)));
     commit();
+    if (s_closeAfterSignIn && (id == kLogin || id == kRegister) && connection.playerId != kNone) {
+        logLine("closed the client on port " + std::to_string(connection.clientPort) + " after its sign-in");
+        connection.open = false;
+    }
+}
+
+void server::closeAfterSignIn(bool close) {
+    s_closeAfterSignIn = close;
 }
 
 void server::sendStamp(Connection& connection) {

@@ -98,6 +98,8 @@ const std::vector<std::string>& requests();
 void trickle(Amount bytesPerSecond);
 /// Lets the trickle write what that much time has earned.
 void passTime(Millis time);
+/// While set, a game server closes each connection as soon as it has answered a login or registration with success.
+void closeAfterSignIn(bool close);
 
 /// Ends a request, an alarm or a command: lets the modules react, saves the state and releases the pushes.
 void commit();

@@ -101,6 +101,7 @@ void calmDown(Command&) {
     server::clearFaults();
     network::limitWrites(0);
     network::refuseConnections(false);
+    server::closeAfterSignIn(false);
     server::trickle(0);
 }
 
@@ -124,6 +125,9 @@ void trickle(Command&, Amount bytesPerSecond) {
 }
 void refuse(Command&, int on) {
     network::refuseConnections(on != 0);
+}
+void flap(Command&, int on) {
+    server::closeAfterSignIn(on != 0);
 }
 void reseed(Command&, int seed) {
     seedDice(static_cast<std::uint32_t>(seed));
@@ -161,6 +165,7 @@ void installSteering() {
     query("split BYTES", splitWrites);
     query("trickle BYTES_PER_SECOND", trickle);
     query("refuse 0|1", refuse);
+    query("flap 0|1", flap);
     query("calm", calmDown);
 }
 

@@ -183,11 +183,12 @@ TEST(Gear, APieceThatARefusalLeavesWithoutADefinitionIsShownAsGone) {
     Game game = Game::developed();
     const int id = giveGear(game, kIronHelm, kTopQuality);
     openDetail(game, id);
-    // The server breaks the piece up, but its reply is cut, so the piece stays here.
-    game.server().run("truncate", kBreak, 4);
+    // The server breaks the piece up, but its reply never comes, so the piece stays here.
+    game.server().run("swallow", kBreak);
     game.tap("break");
     game.tap("ok");
-    game.tap("ok");
+    game.advance(17s);
+    game.server().sendStamp(); // so that no later answer is taken for the lost one
     ASSERT_TRUE(gear(id));
     // A refusal then brings the state that the server has for a piece it no longer holds, of no known kind.
     game.server().failNext(kChangeRune, 20013);

@@ -29,6 +29,7 @@
 #include "support/Sandbox.h"
 #include "support/messages/SampleBlocks.h"
 #include "yk/network/YkSocket.h"
+#include "yk/util/Utils.h"
 
 #include <gmock/gmock.h>
 
@@ -49,7 +50,13 @@ bool hasEnded() {
     return Director::shared().hasEnded();
 }
 
+/// Longer than a line must stay up after its login to count as one that has served: its loss is then tried again at
+/// once, where one lost sooner counts as a failure.
+constexpr Driver::Duration kAWhile = 15s;
+
+/// Loses a line that has served the player a while.
 void cutConnection(Game& game) {
+    game.advance(kAWhile);
     game.server().closeConnection();
     game.settle();
 }
@@ -134,13 +141,11 @@ TEST(Reconnection, OnlyTheStartSceneLeavesLostConnectionsClaimsAndOtherLoginsAlo
     EXPECT_EQ(flags(), std::vector(3, false));
 }
 
-TEST(Reconnection, ARefusedOrDamagedLoginIsExplainedAndTheNextRequestTriesAgain) {
+TEST(Reconnection, ARefusedLoginIsExplainedAndTheNextRequestTriesAgain) {
     Game game = Game::inCity();
     for (const auto& [fault, text] : {std::pair{"fail 40002 20010", "wrong_password"},
                                       {"fail 40002 20025", "account_blocked"},
-                                      {"fail 40002 20009", "account_not_exist"},
-                                      {"fail 40002 20004", "error_unknown"},
-                                      {"truncate 40002 1", "error_unknown"}}) {
+                                      {"fail 40002 20009", "account_not_exist"}}) {
         const Ref<Player> before = Player::getInstance();
         EXPECT_EQ(game.server().ask(fault), "ok");
         cutConnection(game);
@@ -156,20 +161,35 @@ TEST(Reconnection, ARefusedOrDamagedLoginIsExplainedAndTheNextRequestTriesAgain)
     }
 }
 
-TEST(Reconnection, AnAddressBoundUnderACutReplyIsTriedWhenTheFormerNameIsRefused) {
+TEST(Reconnection, AReloginThatGoesWrongIsTriedAgainAfterTheWaitWithoutARequest) {
     Game game = Game::inCity();
-    const std::string formerName = AccountCache::getInstance()->getCurrentAccount()->getUsername();
+    for (const char* fault : {"fail 40002 20004", "truncate 40002 1"}) {
+        SCOPED_TRACE(fault);
+        EXPECT_EQ(game.server().ask(fault), "ok");
+        cutConnection(game);
+        EXPECT_TRUE(game.shows("error_unknown"));
+        EXPECT_TRUE(game.showsPart(tr("reconnect_in", 1)));
+        game.advance(1s);
+        game.settle();
+        EXPECT_TRUE(YkSocket::sharedSocket()->isSignedIn());
+        EXPECT_FALSE(game.showsPart(tr("error_connection_abort")));
+        game.tap("ok");
+        EXPECT_THAT(game.popups(), IsEmpty());
+    }
+}
+
+TEST(Reconnection, AnAddressBoundUnderACutReplyIsTakenUpAtOnceWhenTheFormerNameIsRefused) {
+    Game game = Game::inCity();
     game.server().ask("truncate 40251 1000"); // nothing of the reply arrives, yet the server binds
     sendRequest<ProtocolBindEmail>("ada@example.org", "open-sesame");
     game.settle();
-    EXPECT_EQ(AccountCache::getInstance()->getCurrentAccount()->getUsername(), formerName);
-
-    cutConnection(game);
+    EXPECT_TRUE(game.shows("error_unknown"));
     EXPECT_FALSE(game.shows("account_not_exist"));
-    EXPECT_EQ(AccountCache::getInstance()->getCurrentAccount()->getUsername(), "ada@example.org");
-    sendRequest<ProtocolQuestQuery>();
-    game.settle();
+    // The client signs in again to learn what the server did; nothing else is asked meanwhile.
+    EXPECT_THAT(game.server().requests(kLogin), SizeIs(2)) << "the former name, then the address";
     EXPECT_TRUE(YkSocket::sharedSocket()->isSignedIn());
+    EXPECT_EQ(Player::getInstance()->getUserName(), "ada@example.org");
+    EXPECT_EQ(AccountCache::getInstance()->getCurrentAccount()->getUsername(), "ada@example.org");
 }
 
 TEST(Reconnection, AnAddressBoundWithoutAnAnswerIsTriedWhenTheFormerNameIsRefused) {
@@ -206,9 +226,7 @@ TEST(Reconnection, AnAddressBoundWithoutAnAnswerIsTriedWhenTheFormerNameIsRefuse
         game.settle();
         if (YkSocket::sharedSocket()->isSignedIn()) cutConnection(game);
         EXPECT_FALSE(game.shows("account_not_exist"));
-        sendRequest<ProtocolQuestQuery>();
-        game.settle();
-        EXPECT_TRUE(YkSocket::sharedSocket()->isSignedIn());
+        EXPECT_TRUE(YkSocket::sharedSocket()->isSignedIn()) << "without a request to find the line gone";
         EXPECT_EQ(Player::getInstance()->getUserName(), address);
     }
 }
@@ -233,7 +251,8 @@ TEST(Reconnection, ABareResultSettlesNoBindingOrUnbinding) {
         EXPECT_TRUE(game.shows("error_unknown"));
         game.tap("ok");
 
-        cutConnection(game);
+        // The bare result cannot be read as an answer, so the client signs in again by itself.
+        EXPECT_TRUE(YkSocket::sharedSocket()->isSignedIn());
         expectSignedInAs(game, name);
         sendRequest<ProtocolBindEmail>("ada@example.org", "open-sesame"); // bound, for the unbinding
         game.settle();
@@ -444,7 +463,8 @@ TEST(Reconnection, AServerThatIsGoneIsReportedTriedEverLessOftenAndFoundAgainOnI
     EXPECT_THAT(game.popups(), IsEmpty());
     EXPECT_TRUE(YkSocket::sharedSocket()->isSignedIn());
 
-    // Lost again, the line is tried at once, and the wait starts over from its shortest.
+    // Lost again after it has served, the line is tried at once, and the wait starts over from its shortest.
+    game.advance(kAWhile);
     server.stop();
     game.advance(1s);
     server.startAgain();
@@ -477,8 +497,70 @@ TEST(Reconnection, AServerThatClosesEachConnectionOrIsSilentIsReportedAndTriedEv
     game.advance(15s);
     EXPECT_TRUE(game.shows("tag_waiting.png"));
     game.stepUntil([&] { return saysTheServerIsAway(game); }, 2s);
-    game.settle(); // the next try gets its answer
+    game.advance(1s);
+    game.settle(); // the next try, after the shortest wait, gets its answer
     EXPECT_THAT(game.popups(), IsEmpty());
+    EXPECT_TRUE(YkSocket::sharedSocket()->isSignedIn());
+}
+
+TEST(Reconnection, AServerThatClosesEachLineAfterItsLoginIsSignedInOnAtMostTenTimesAMinute) {
+    Game game = Game::inCity();
+    EXPECT_EQ(game.server().ask("flap 1"), "ok");
+    const size_t before = game.server().requests(kLogin).size();
+    cutConnection(game);
+    game.advance(60s);
+    const size_t logins = game.server().requests(kLogin).size() - before;
+    EXPECT_GE(logins, 6u);
+    EXPECT_LE(logins, 10u);
+    EXPECT_TRUE(saysTheServerIsAway(game));
+    RecordProperty("logins_in_60_s", std::to_string(logins));
+
+    // Once the server keeps its lines, the next try signs in, and the loss of a line that has served is taken up at
+    // once.
+    EXPECT_EQ(game.server().ask("calm"), "ok");
+    game.tap("ok");
+    game.settle();
+    EXPECT_TRUE(YkSocket::sharedSocket()->isSignedIn());
+    cutConnection(game);
+    EXPECT_THAT(game.popups(), IsEmpty());
+    EXPECT_TRUE(YkSocket::sharedSocket()->isSignedIn());
+}
+
+/// The lines of the log that count a failure of the server's.
+size_t failuresCounted() {
+    return std::ranges::count_if(
+        sandbox::logLines(), [](const std::string& line) { return line.starts_with("the server cannot be reached"); });
+}
+
+/// The seconds until the next try, as the box counts them down; 0 without the box.
+int secondsOnTheBox(const Game& game) {
+    for (int seconds = 1; seconds <= 60; ++seconds)
+        if (game.showsPart(tr("reconnect_in", seconds))) return seconds;
+    return 0;
+}
+
+TEST(Reconnection, ALoginWithoutAnAnswerCountsOnceAndTheBoxCountsDownToTheNextTry) {
+    Game game = Game::inCity();
+    // Connections closed at once bring the wait near its longest.
+    EXPECT_EQ(game.server().ask("refuse 1"), "ok");
+    cutConnection(game);
+    game.stepUntil([] { return failuresCounted() >= 7; }, 60s);
+    EXPECT_EQ(game.server().ask("calm"), "ok");
+    game.server().withholdNext(kLogin);
+    const size_t logins = game.server().requests(kLogin).size();
+    for (int second = 0; game.server().requests(kLogin).size() == logins && second < 40; ++second) game.advance(1s);
+    ASSERT_EQ(game.server().requests(kLogin).size(), logins + 1);
+
+    // The login gets no answer, and its try ends with the connecting layer's time-out.
+    game.stepUntil([] { return failuresCounted() == 8; }, 20s);
+    const int seconds = secondsOnTheBox(game);
+    ASSERT_GE(seconds, 20);
+    game.advance((seconds - 1) * 1s);
+    EXPECT_THAT(game.server().requests(kLogin), SizeIs(logins + 1)) << "no try before the box says";
+    EXPECT_EQ(failuresCounted(), 8u) << "one failure for the one try";
+    game.advance(1500ms);
+    game.settle();
+    EXPECT_THAT(game.server().requests(kLogin), SizeIs(logins + 2));
     EXPECT_TRUE(YkSocket::sharedSocket()->isSignedIn());
 }
 
@@ -612,7 +694,7 @@ TEST(CommonPushes, OnlyAttacksAndComingScoutsAreWarnedOfAndUnknownIdsSayNothing)
     EXPECT_FALSE(game.showsPart("title") || game.showsPart("event"));
 }
 
-TEST(CommonPushes, APushCutInsideALaterRecordChangesNothing) {
+TEST(CommonPushes, APushCutInsideALaterRecordIsFollowedByTheServersRecord) {
     Game game = Game::developed();
     const auto model = [] {
         const Player& player = *Player::getInstance();
@@ -625,7 +707,9 @@ TEST(CommonPushes, APushCutInsideALaterRecordChangesNothing) {
     const int first = troops[0]->getTroop()->getId();
     const int second = troops[1]->getTroop()->getId();
 
-    // Each push is sent cut where the bar is, and then whole, which must change the model.
+    // Each push is sent cut where the bar is, and then whole, which must change the model. The stand-in changes
+    // nothing for either, so what the client holds after a cut one is what it held at the start.
+    const auto serverModel = model();
     const struct {
         int id;
         Wire head;
@@ -639,15 +723,18 @@ TEST(CommonPushes, APushCutInsideALaterRecordChangesNothing) {
     };
     for (const auto& push : pushes) {
         SCOPED_TRACE(push.id);
-        const auto before = model();
+        game.advance(kAWhile);
+        const size_t logins = game.server().requests(kLogin).size();
         game.server().push(push.id, push.head);
         game.settle();
-        EXPECT_EQ(model(), before);
         EXPECT_TRUE(sandbox::logged(strFormat("message %d is cut short or damaged", push.id)));
+        EXPECT_THAT(game.server().requests(kLogin), SizeIs(logins + 1));
+        EXPECT_EQ(model(), serverModel);
+        EXPECT_THAT(game.popups(), IsEmpty()) << "quietly";
 
         game.server().push(push.id, Wire(push.head).add(push.tail));
         game.settle();
-        EXPECT_NE(model(), before);
+        EXPECT_NE(model(), serverModel);
     }
 }
 
@@ -758,3 +845,81 @@ TEST(NotEnough, WhatAShopSellsIsOfferedAndTheRestOnlyNamed) {
 }
 
 } // namespace
+
+/// Food, ore, silver and gold, as the client holds them or as the stand-in does.
+std::vector<int64_t> clientAmounts() {
+    Player& player = *Player::getInstance();
+    return {player.getFood(), player.getOre(), player.getSilver(), player.getGold()};
+}
+
+std::vector<int64_t> serverAmounts(Game& game) {
+    std::vector<int64_t> amounts;
+    for (const int code : {Status::Food, Status::Ore, Status::Silver, Status::Gold})
+        amounts.push_back(game.server().amount(code));
+    return amounts;
+}
+
+/// The same, but for what each side's rounding of an hourly rate may make of the time since the login.
+bool inStep(const std::vector<int64_t>& client, const std::vector<int64_t>& server) {
+    for (size_t index = 0; index < client.size(); ++index)
+        if (std::abs(client[index] - server[index]) > 2) return false;
+    return true;
+}
+
+TEST(Reconnection, AfterACutReplyToAnOrderTheServersAmountsAreShownWithinSeconds) {
+    Game game = Game::developed();
+    const struct {
+        int id;
+        std::function<void()> order;
+    } orders[] = {
+        {40501,
+         [&] {
+             screens::showBuildingLayer(BuildingId::Farm, nullptr);
+             game.settle();
+             game.tap("upgrade");
+             game.tap("upgrade");
+         }},
+        {40003,
+         [&] {
+             openShop(ShopGroupType::CasinoChip, ShopMode::Use);
+             game.settle();
+             game.tap(Target("buy").near("bg_item_100.png"));
+         }},
+        {40512,
+         [&] {
+             screens::showBuildingLayer(BuildingId::Barrack, nullptr);
+             game.settle();
+             game.tap("troop");
+             game.tap("troop_201.png");
+             game.tap("troop_build");
+         }},
+    };
+    std::string figures;
+    for (const auto& [id, order] : orders) {
+        SCOPED_TRACE(id);
+        game.advance(kAWhile); // the player has used the city a while
+        const auto before = serverAmounts(game);
+        ASSERT_TRUE(inStep(clientAmounts(), before));
+        const size_t asked = game.server().requests(id).size();
+        game.server().run("truncate", id, 4); // the server carries the order out, and the end of its answer is lost
+        order();
+        EXPECT_THAT(game.server().requests(id), SizeIs(asked + 1));
+        EXPECT_TRUE(game.shows("error_unknown"));
+        ASSERT_FALSE(inStep(serverAmounts(game), before)) << "the order was carried out";
+
+        const int64_t since = wallMillis();
+        for (int step = 0; !inStep(clientAmounts(), serverAmounts(game)) && step < 100; ++step) game.advance(100ms);
+        const int64_t took = wallMillis() - since;
+        EXPECT_TRUE(inStep(clientAmounts(), serverAmounts(game)));
+        EXPECT_LT(took, 5'000);
+        figures += std::to_string(id) + ":" + std::to_string(took) + " ";
+
+        game.tap("ok");
+        game.closeAllPopups();
+        const auto amounts = serverAmounts(game);
+        for (const int64_t amount : {amounts[0], amounts[1], amounts[2]})
+            EXPECT_TRUE(game.shows(Utils::Num2String(amount))) << amount;
+        EXPECT_TRUE(game.shows(std::to_string(amounts[3])));
+    }
+    RecordProperty("milliseconds_to_the_servers_amounts", figures);
+}

@@ -25,6 +25,7 @@ bool YkProtocol::decode() {
     if (m_hasResult || !m_response->isBad()) return true;
 
     logLine("message %d is cut short or damaged", static_cast<int>(m_id));
+    m_isDamaged = true;
     if (succeeded()) fail(kUnknownError);
     return m_type == Type::Request;
 }

@@ -18,6 +18,9 @@ public:
     /// Reads what arrived, on the main thread. False if the message must be offered to nobody.
     /// A success that was cut short becomes a failure for an unknown reason.
     virtual bool decode();
+    /// After `decode`: the message was cut short or held what could not be read, so the server may have done more
+    /// than the client learnt.
+    bool isDamaged() const { return m_isDamaged; }
 
     MessageId getID() const { return m_id; }
     Type getType() const { return m_type; }
@@ -77,6 +80,7 @@ private:
     bool m_isTimeout = false;
     bool m_hasResult = false;
     bool m_isCritical = false;
+    bool m_isDamaged = false;
 };
 
 /// The base of every request.

@@ -83,9 +83,15 @@ public:
     std::vector<Ref<YkProtocol>> getCriticalProtocolArray() const;
     /// The critical requests carried over from earlier sockets, for the game to send again.
     std::deque<Ref<YkProtocol>>& getPendingCriticalProtocolArray() { return m_pendingCritical; }
-    /// The game marks a connection once the server has accepted its login; the pending requests wait for that.
-    void markSignedIn() { m_isSignedIn = true; }
-    bool isSignedIn() const { return m_isSignedIn; }
+    /// The game marks a connection once the server has accepted its login, with the time by the client clock; the
+    /// pending requests wait for that.
+    void markSignedIn(int64_t now) { m_signedInAt = now; }
+    bool isSignedIn() const { return m_signedInAt.has_value(); }
+    /// When the login was accepted; none before.
+    std::optional<int64_t> getSignedInTime() const { return m_signedInAt; }
+    /// The game marks a signed-in connection once it has answered one of the player's requests whole.
+    void markServed() { m_hasServed = true; }
+    bool hasServed() const { return m_hasServed; }
 
     /// What has crossed the connection. With the two waits below, a test moves time only when nothing is under way.
     struct Traffic {
@@ -153,6 +159,7 @@ private:
     std::atomic<uint64_t> m_replyBytes = 0;
     std::optional<int64_t> m_quietSince;
     std::deque<Ref<YkProtocol>> m_pendingCritical;
-    bool m_isSignedIn = false;
+    std::optional<int64_t> m_signedInAt;
+    bool m_hasServed = false;
     std::atomic<bool> m_isAbortedByApp = false;
 };

@@ -157,7 +157,11 @@ void YkMainLayer::handleEvent(YkSocket& socket, const YkSocketEvent& event) {
 }
 
 void YkMainLayer::deliver(YkProtocol* message) {
-    if (!message->decode()) return;
+    if (message->decode()) offer(message);
+    if (message->isDamaged()) onDamagedMessage(message);
+}
+
+void YkMainLayer::offer(YkProtocol* message) {
     if (message->getType() == YkProtocol::Type::Push) {
         onReceiveNetNotify(message);
         return;

@@ -49,9 +49,15 @@ public:
     /// Decodes and distributes the socket's events, and keeps a silent connection alive.
     void handleNetwork();
 
+protected:
+    /// A message could not be read whole: a reply after it has been offered, a push instead. What the server did under
+    /// it is unknown, so a scene that keeps the server's state may want to fetch that anew.
+    virtual void onDamagedMessage(YkProtocol* /*message*/) {}
+
 private:
     void handleEvent(YkSocket& socket, const YkSocketEvent& event);
     void deliver(YkProtocol* message);
+    void offer(YkProtocol* message);
 
     static inline YkMainLayer* s_pCurrentMainLayer = nullptr;
 
