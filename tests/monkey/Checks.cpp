@@ -105,7 +105,9 @@ bool Monkey::goHome() {
 /// With the line cut, the next request must lead to a new login by itself.
 void Monkey::logInAgain() {
     constexpr int kMostTries = 20;
+    constexpr auto kServed = 11s; // a line lost sooner after its login counts as a failure, and is waited out
     const Ref<Player> before = Player::getInstance();
+    for (auto lived = 0s; lived < kServed; lived += 1s) runFrame(1s);
     exchangeBytes();
     server().ask("close");
     for (int tries = 0; Player::getInstance() == before; ++tries) {
