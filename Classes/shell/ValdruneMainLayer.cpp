@@ -118,7 +118,8 @@ void ValdruneMainLayer::setShutdownTimeRemain(int64_t millis) {
 }
 
 void ValdruneMainLayer::showShutdownToast() {
-    if (auto* countdown = sceneOverlay<ShutdownCountdown>(ShutdownCountdown::kZOrder)) countdown->restart();
+    if (auto* countdown = sceneOverlay<ShutdownCountdown>(ShutdownCountdown::kZOrder, OverlayPlace::BelowBoxes))
+        countdown->restart();
 }
 
 void ValdruneMainLayer::onBackKey() {

@@ -4,6 +4,8 @@
 #include "engine/scene/Director.h"
 #include "shell/ValdruneMainLayer.h"
 #include "shell/ValdruneMessageLayer.h"
+#include "shell/widgets/BroadcastSprite.h"
+#include "shell/widgets/ToastSprite.h"
 #include "support/Arena.h"
 #include "support/Game.h"
 #include "support/Guide.h"
@@ -27,7 +29,8 @@ YkPopupLayer* boxTagged(const Game& game, int tag) {
 
 /// What of the rest of the screen is drawn above the box's dark backing, described for a failure message; empty when
 /// the backing covers the whole window and only the box itself is drawn over it.
-std::vector<std::string> drawnOverTheBacking(const Game& game, const YkPopupLayer& box) {
+std::vector<std::string> drawnOverTheBacking(const Game& game, const YkPopupLayer& box,
+                                             const Node* mayStandAbove = nullptr) {
     const Node* backing = box.getBackdrop();
     if (!backing || !backing->isVisible()) return {"no backing"};
     std::vector<std::string> over;
@@ -36,7 +39,7 @@ std::vector<std::string> drawnOverTheBacking(const Game& game, const YkPopupLaye
     if (covered.intersection(window) != window) over.emplace_back("part of the window beside the backing");
     for (const Node* node : game.drawnOver(backing)) {
         bool isTheBox = false;
-        for (const Node* up = node; up && !isTheBox; up = up->getParent()) isTheBox = up == &box;
+        for (const Node* up = node; up && !isTheBox; up = up->getParent()) isTheBox = up == &box || up == mayStandAbove;
         if (!isTheBox) over.push_back(typeid(*node).name() + (" tag " + std::to_string(node->getTag())));
     }
     return over;
@@ -129,4 +132,19 @@ TEST(RetryBox, TheBoxAndTheQuitQuestionKeepTheirBackingInAnyOrder) {
         if (boxTagged(game, kQuitTag)) game.tap("cancel");
         game.stepUntil([&] { return YkSocket::sharedSocket()->isSignedIn() && game.popups().empty(); }, 40s);
     }
+}
+
+TEST(RetryBox, TheShutdownCountdownAndBroadcastsStandBelowABoxAndAToastAbove) {
+    Game game = Game::inCity();
+    game.server().push(50004, Wire().i64(600'000));
+    game.settle();
+    ASSERT_TRUE(game.shows("server_will_shutdown"));
+    game.back();
+    BroadcastSprite::show("The king is crowned");
+    ToastSprite::show("Saved");
+    game.step(30);
+    const YkPopupLayer* quit = boxTagged(game, kQuitTag);
+    ASSERT_TRUE(quit && game.find<ToastSprite>() && game.find<BroadcastSprite>());
+    EXPECT_THAT(drawnOverTheBacking(game, *quit, game.find<ToastSprite>()), IsEmpty());
+    EXPECT_THAT(game.drawnOver(game.find<ToastSprite>()), IsEmpty()) << "the toast says its word above everything";
 }

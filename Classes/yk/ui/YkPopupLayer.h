@@ -31,6 +31,8 @@ public:
     /// Above every popup that does not stay on top. Those that do stack from here, the later above the earlier.
     static constexpr int kOnTopZOrder = 1'000'000;
     static constexpr int kAboveOnTopZOrder = 2'000'000;
+    /// Where the main layer's overlays begin that stand above the popups in turn, and below those on top.
+    static constexpr int kOverlayZOrder = 900'000;
 
     /// A plain popup, already shown.
     static YkPopupLayer* create();
