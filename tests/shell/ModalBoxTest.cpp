@@ -91,6 +91,12 @@ TEST(RetryBox, NeitherATipOfAFloorNorTheScreensBordersStandAboveIt) {
     EXPECT_THAT(drawnOverTheBacking(game, *boxTagged(game, kRetryTag)), IsEmpty());
 }
 
+TEST(RetryBox, OnASquarerWindowTheBackingDarkensTheBordersToo) {
+    Game game = Game::inCity({.window = {1024, 768}});
+    game.back();
+    EXPECT_THAT(drawnOverTheBacking(game, *boxTagged(game, kQuitTag)), IsEmpty());
+}
+
 // Either box may come first and either may go first; the one left keeps its backing. While both stand, the quit
 // question and its backing lie over the other box, so that it can always be answered.
 TEST(RetryBox, TheBoxAndTheQuitQuestionKeepTheirBackingInAnyOrder) {
