@@ -15,6 +15,7 @@
 #include "shell/widgets/SceneOverlay.h"
 #include "shell/widgets/ToastSprite.h"
 #include "yk/ui/YkActions.h"
+#include "yk/ui/YkPopupLayer.h"
 
 namespace {
 
@@ -78,7 +79,16 @@ void ValdruneMainLayer::addLetterbox() {
     const float border = Utils::getRatioHeight("border_screen_h.png", 1, scene);
     const float fromCentre = (height / window.height + border) / 2;
     for (const float y : {0.5f - fromCentre, 0.5f + fromCentre})
-        ui::image(scene, "border_screen_h.png", {0.5f, y, 1, border})->setZOrder(1);
+        addScreenBorder("border_screen_h.png", {0.5f, y, 1, border});
+}
+
+void ValdruneMainLayer::addScreenBorder(const std::string& image, const Rect& bounds) {
+    Node* scene = getParent();
+    if (!scene) return;
+    const Ref<Node> strip = ui::image(scene, image, bounds); // laid out against the window, then moved in here
+    strip->removeFromParent();
+    strip->setPosition(strip->getPosition() - getPosition());
+    addChild(strip, YkPopupLayer::kZOrderStep - 1); // above everything of the scene, below the first popup
 }
 
 void ValdruneMainLayer::onEnterFinished() {
@@ -108,7 +118,8 @@ void ValdruneMainLayer::setShutdownTimeRemain(int64_t millis) {
 }
 
 void ValdruneMainLayer::showShutdownToast() {
-    if (auto* countdown = sceneOverlay<ShutdownCountdown>(ShutdownCountdown::kZOrder)) countdown->restart();
+    if (auto* countdown = sceneOverlay<ShutdownCountdown>(ShutdownCountdown::kZOrder, OverlayPlace::BelowBoxes))
+        countdown->restart();
 }
 
 void ValdruneMainLayer::onBackKey() {
@@ -117,7 +128,7 @@ void ValdruneMainLayer::onBackKey() {
     } else if (Profile::getInstance()->getLanguage() == Language::NotChosen) {
         exitApp(); // there is no text yet to ask with, and nothing to lose
     } else if (!getChildByTag(kTagQuit)) {
-        // Above any spinner that comes after it, so that it can always be answered.
+        // Above any spinner or box that comes after it, so that it can always be answered.
         Yk::sharedYk()->showMessageLayer(formatText("%s?", tr("quit")), YkMessageType::OkCancel, {}, {}, kTagQuit,
                                          true);
     }

@@ -73,6 +73,10 @@ public:
     bool getDisableSendCriticalProtocol() const { return m_disableSendCriticalProtocol; }
 
 protected:
+    /// A strip of the window beside the scene's area, at a rectangle in fractions of the window. It hides what reaches
+    /// out of the area, and lies below the popups, so that their backdrops darken it too.
+    void addScreenBorder(const std::string& image, const Rect& bounds);
+
     // For a scene's constructor.
     void setDisableConcurrentLoginNotify(bool disable) { m_disableConcurrentLoginNotify = disable; }
     void setDisableAutoReconnect(bool disable) { m_disableAutoReconnect = disable; }

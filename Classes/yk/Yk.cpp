@@ -66,11 +66,11 @@ void Yk::showConnectingLayer(YkProtocol* protocol, int ticks) {
 }
 
 YkMessageLayer* Yk::showMessageLayer(const std::string& text, YkMessageType type, const std::string& extraText,
-                                     const YkUserObject& userObject, int tag, bool staysOnTop) {
+                                     const YkUserObject& userObject, int tag, bool aboveOtherBoxes) {
     if (!YkMainLayer::requireCurrent()) return nullptr;
     const Ref<YkMessageLayer> box = createMessageLayer();
     if (!verify(box != nullptr, "YkMessageLayer cannot be NULL")) return nullptr;
-    box->setStaysOnTop(staysOnTop);
+    if (aboveOtherBoxes) box->setStacking(PopupStacking::AboveOnTop);
     box->init(text, type, extraText, userObject, tag);
     box->enterAnimation(false);
     return box; // the main layer holds it now

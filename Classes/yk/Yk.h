@@ -38,10 +38,12 @@ public:
     void sendProtocol(const Ref<YkProtocol>& protocol, bool showConnectingLayer = true);
     /// Does nothing while one is shown: a second request shares the first one's time-out.
     void showConnectingLayer(YkProtocol* protocol, int ticks);
-    /// The answer reaches the current main layer's `onMessageLayerResult`. Null without a main layer.
+    /// The answer reaches the current main layer's `onMessageLayerResult`. Null without a main layer. The box stays
+    /// above popups and spinners, and above boxes shown before it; one that is `aboveOtherBoxes` also above those
+    /// shown after it.
     YkMessageLayer* showMessageLayer(const std::string& text, YkMessageType type = YkMessageType::Ok,
                                      const std::string& extraText = {}, const YkUserObject& userObject = {},
-                                     int tag = -1, bool staysOnTop = false);
+                                     int tag = -1, bool aboveOtherBoxes = false);
 
     virtual void playSound(const std::string& fileName, bool loop = false);
     /// While muted, the file is only remembered. The hub starts muted.

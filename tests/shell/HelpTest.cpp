@@ -1,6 +1,7 @@
 #include "data/settings/AccountCache.h"
 #include "shell/BareScene.h"
 #include "shell/Requests.h"
+#include "shell/ValdrunePopupLayer.h"
 #include "shell/help/FeatureTipLayer.h"
 #include "shell/help/HelpGroupListPopupLayer.h"
 #include "shell/help/HelpPopupLayer.h"
@@ -90,6 +91,35 @@ TEST(Tips, GoWhenTheyNoLongerApplyOrTheSceneDoes) {
     ui::button(enterBareScene(game), "bg_button_0.png", "Next", {0.5f, 0.1f}, 0.1f, [&] { isClicked = true; });
     game.tap("Next");
     EXPECT_TRUE(isClicked);
+}
+
+/// A popup that pops up, as a prompt from a push or a reply may.
+class Prompt final : public ValdrunePopupLayer {
+public:
+    Prompt() { setAnimationType(PopupAnimation::Pop); }
+    void initAsSubLayer() override {
+        ValdrunePopupLayer::initAsSubLayer();
+        ui::image(this, "bg_popup_13.png", {0.5f, 0.5f, 0.4f, 0.4f});
+    }
+};
+
+TEST(Tips, APopupShownAfterATipCoversItBackdropAndAll) {
+    Game game = Game::inCity();
+    FeatureTipLayer::create(kWelcomeTips);
+    // The second popup comes after the first has gone, when the counter has been counted again.
+    for (int popup = 0; popup < 2; ++popup) {
+        auto* prompt = makeTemporary<Prompt>();
+        showPopup(prompt);
+        game.settle();
+        for (const Node* node : game.drawnOver(prompt->getBackdrop())) {
+            const Node* up = node;
+            while (up && up != prompt) up = up->getParent();
+            EXPECT_EQ(up, prompt) << "popup " << popup << ": " << typeid(*node).name() << " stands above the backdrop";
+        }
+        prompt->onBack();
+        game.settle();
+    }
+    EXPECT_TRUE(game.shows("guide_welcome"));
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 #include "engine/backend/Screenshot.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
 #include "engine/widgets/AtlasLabel.h"
+#include "engine/widgets/ProgressTimer.h"
 #include "engine/widgets/Scale9Sprite.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Sprite.h"
@@ -51,6 +53,30 @@ void collectInView(Node* node, std::vector<Node*>& nodes) {
     if (!node || !node->isVisible()) return;
     if (!unclippedPart(node).isEmpty()) nodes.push_back(node);
     for (Node* child : node->getChildren()) collectInView(child, nodes);
+}
+
+/// Whether the node puts something of its own on the screen, rather than only holding what does.
+bool paints(const Node* node) {
+    return node->getOpacity() > 0
+           && (dynamic_cast<const Sprite*>(node) || dynamic_cast<const Scale9Sprite*>(node)
+               || dynamic_cast<const TextLabel*>(node) || dynamic_cast<const AtlasLabel*>(node)
+               || dynamic_cast<const ColorLayer*>(node) || dynamic_cast<const ProgressTimer*>(node));
+}
+
+/// In the order of `Node::visit`: the children below zero, the node, then the rest.
+void collectInDrawingOrder(Node* node, std::vector<Node*>& nodes) {
+    if (!node || !node->isVisible()) return;
+    auto child = node->getChildren().begin();
+    const auto end = node->getChildren().end();
+    for (; child != end && (*child)->getZOrder() < 0; ++child) collectInDrawingOrder(*child, nodes);
+    nodes.push_back(node);
+    for (; child != end; ++child) collectInDrawingOrder(*child, nodes);
+}
+
+bool isWithin(const Node* node, const Node* ancestor) {
+    for (; node; node = node->getParent())
+        if (node == ancestor) return true;
+    return false;
 }
 
 std::vector<Node*> nodesInView(const std::function<bool(Node*)>& accepts) {
@@ -299,6 +325,18 @@ std::vector<std::string> Driver::texts() const {
     for (const Node* label : nodesInView([](const Node* node) { return !labelText(node).empty(); }))
         texts.push_back(labelText(label));
     return texts;
+}
+
+std::vector<Node*> Driver::drawnOver(const Node* node) const {
+    std::vector<Node*> nodes;
+    collectInDrawingOrder(director().getRunningScene(), nodes);
+    const auto after = std::ranges::find(nodes, node);
+    if (after == nodes.end()) fail("the node is not drawn");
+    std::vector<Node*> over(after + 1, nodes.end());
+    std::erase_if(over, [node](const Node* other) {
+        return isWithin(other, node) || !paints(other) || unclippedPart(other).isEmpty();
+    });
+    return over;
 }
 
 std::vector<std::string> Driver::playedSounds() const {

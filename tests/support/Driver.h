@@ -95,6 +95,8 @@ public:
 
     /// The texts in view, in reading order.
     std::vector<std::string> texts() const;
+    /// What is drawn in view after the node and is not part of it: pictures, texts and fills, in drawing order.
+    std::vector<Node*> drawnOver(const Node* node) const;
     std::vector<std::string> playedSounds() const;
     void screenshot(const std::string& path) const;
 

@@ -50,7 +50,7 @@ void LevelCombatMainLayer::addSideBorders() {
     const float border = ui::widthOf(scene, "border_screen_v.png", 1);
     const float fromCentre = (width / window.width + border) / 2;
     for (const float x : {0.5f - fromCentre, 0.5f + fromCentre})
-        ui::image(scene, "border_screen_v.png", {x, 0.5f, border, 1})->setZOrder(1);
+        addScreenBorder("border_screen_v.png", {x, 0.5f, border, 1});
 }
 
 void LevelCombatMainLayer::onEnterFinished() {

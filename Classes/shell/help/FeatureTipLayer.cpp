@@ -24,7 +24,8 @@ FeatureTipLayer* FeatureTipLayer::create(int groupId) {
 
     FeatureTipGroup* group = FeatureUnlockCache::getInstance()->getFeatureTipGroup(groupId);
     if (!group || group->getFeatureTipArray().empty()) return nullptr;
-    const int zOrder = Yk::s_zOrder + YkPopupLayer::kZOrderStep;
+    // It takes its place from the popups' counter, so that a popup or box shown later covers it, backdrop and all.
+    const int zOrder = Yk::s_zOrder += YkPopupLayer::kZOrderStep;
     auto* layer = ui::add<FeatureTipLayer>({scene, -zOrder}, ui::kFull, group);
     layer->setZOrder(zOrder);
     return layer;
@@ -45,6 +46,12 @@ bool FeatureTipLayer::init() {
     showNextTip();
     listenForTouches(getPriority());
     return true;
+}
+
+void FeatureTipLayer::onExit() {
+    YkNode::onExit();
+    if (const YkMainLayer* scene = YkMainLayer::currentMainLayer(); scene && getParent() == scene)
+        scene->recountPopups();
 }
 
 bool FeatureTipLayer::onTouchBegan(const Touch&) {

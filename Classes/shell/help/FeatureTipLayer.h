@@ -1,6 +1,7 @@
 #pragma once
 
 #include "yk/ui/YkNode.h"
+#include "yk/ui/YkPopupLayer.h"
 
 #include <optional>
 
@@ -8,8 +9,9 @@ class FeatureTip;
 class FeatureTipGroup;
 
 /// The tutorial's overlay: a guide who says the tips of one group, a tap for each. It swallows every tap but the last,
-/// which also works the control that the guide points at.
-class FeatureTipLayer final : public YkNode {
+/// which also works the control that the guide points at. It stands above the popups shown before it, and below those
+/// shown after it.
+class FeatureTipLayer final : public YkNode, public YkStackedOverlay {
 public:
     static constexpr int kTag = 7900000;
 
@@ -21,6 +23,7 @@ public:
     explicit FeatureTipLayer(FeatureTipGroup* group);
 
     bool init() override;
+    void onExit() override;
     bool onTouchBegan(const Touch& touch) override;
     void updateByData() override;
 

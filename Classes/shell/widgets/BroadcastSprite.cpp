@@ -16,7 +16,7 @@ Size measure(const std::string& text, float widest, Node* parent) {
 } // namespace
 
 void BroadcastSprite::show(const std::string& text) {
-    if (auto* broadcast = sceneOverlay<BroadcastSprite>(2)) broadcast->addText(text);
+    if (auto* broadcast = sceneOverlay<BroadcastSprite>(2, OverlayPlace::BelowBoxes)) broadcast->addText(text);
 }
 
 void BroadcastSprite::addText(const std::string& text) {

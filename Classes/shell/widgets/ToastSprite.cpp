@@ -4,7 +4,7 @@
 #include "shell/widgets/SceneOverlay.h"
 
 void ToastSprite::show(const std::string& text) {
-    if (auto* toast = sceneOverlay<ToastSprite>(1)) toast->setText(text);
+    if (auto* toast = sceneOverlay<ToastSprite>(1, OverlayPlace::AboveAll)) toast->setText(text);
 }
 
 void ToastSprite::setText(const std::string& text) {

@@ -7,6 +7,7 @@
 #include "yk/network/YkSocket.h"
 #include "yk/ui/YkBlockLayer.h"
 #include "yk/ui/YkConnectingLayer.h"
+#include "yk/ui/YkPopupLayer.h"
 #include "yk/util/Utils.h"
 
 namespace {
@@ -85,10 +86,23 @@ void YkMainLayer::showPopupLayer(YkPopupLayer* popup) {
 
 void YkMainLayer::recountPopups() const {
     Yk::s_zOrder = 0;
+    for (const Node* child : getChildren()) {
+        const auto* popup = dynamic_cast<const YkPopupLayer*>(child);
+        const bool isStacked =
+            popup ? !popup->getStaysOnTop() : dynamic_cast<const YkStackedOverlay*>(child) != nullptr;
+        if (isStacked && child->isRunning()) Yk::s_zOrder = std::max(Yk::s_zOrder, child->getZOrder());
+    }
+}
+
+int YkMainLayer::nextOnTopZOrder(PopupStacking stacking) const {
+    const int bottom =
+        stacking == PopupStacking::AboveOnTop ? YkPopupLayer::kAboveOnTopZOrder : YkPopupLayer::kOnTopZOrder;
+    int top = bottom - YkPopupLayer::kZOrderStep;
     for (const Node* child : getChildren())
         if (const auto* popup = dynamic_cast<const YkPopupLayer*>(child);
-            popup && popup->isRunning() && !popup->getStaysOnTop())
-            Yk::s_zOrder = std::max(Yk::s_zOrder, child->getZOrder());
+            popup && popup->isRunning() && popup->getStacking() == stacking)
+            top = std::max(top, child->getZOrder());
+    return top + YkPopupLayer::kZOrderStep;
 }
 
 Menu* YkMainLayer::createMenu(const std::vector<MenuItem*>& items) {

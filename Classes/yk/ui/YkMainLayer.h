@@ -7,6 +7,7 @@ class MenuItem;
 class YkBlockLayer;
 class YkConnectingLayer;
 class YkPopupLayer;
+enum class PopupStacking;
 class YkSocket;
 struct YkSocketEvent;
 
@@ -31,8 +32,10 @@ public:
     static void fadeInto(Scene* scene);
 
     virtual void showPopupLayer(YkPopupLayer* popup);
-    /// Sets `Yk::s_zOrder` to that of the topmost popup on stage.
+    /// Sets `Yk::s_zOrder` to that of the topmost popup or stacked overlay on stage, of those that do not stay on top.
     void recountPopups() const;
+    /// For a popup that stays on top: just above those on stage that stack as it does.
+    int nextOnTopZOrder(PopupStacking stacking) const;
     /// A menu above the popups opened so far and below the next.
     Menu* createMenu(const std::vector<MenuItem*>& items);
 

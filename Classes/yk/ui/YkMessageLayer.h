@@ -6,8 +6,11 @@ class Menu;
 class MenuItem;
 
 /// A notice or a question. A subclass draws it, and calls `onPostMessageResult` at the end of its exit animation.
+/// It waits for its answer above every popup and spinner, and the later of two boxes stands above the earlier.
 class YkMessageLayer : public YkPopupLayer {
 public:
+    YkMessageLayer() { setStacking(PopupStacking::OnTop); }
+
     using YkPopupLayer::init;
     void init(const std::string& text, YkMessageType type, const std::string& extraText, const YkUserObject& userObject,
               int tag);

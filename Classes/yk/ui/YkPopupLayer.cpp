@@ -18,10 +18,12 @@ YkPopupLayer* YkPopupLayer::create() {
 void YkPopupLayer::initAsSubLayer() {
     YkMainLayer* mainLayer = YkMainLayer::requireCurrent();
     if (mainLayer) {
-        const int zOrder = m_staysOnTop ? kOnTopZOrder : Yk::s_zOrder += kZOrderStep;
+        const int zOrder = getStaysOnTop() ? mainLayer->nextOnTopZOrder(m_stacking) : Yk::s_zOrder += kZOrderStep;
         removeBackdrop();
         if (m_showsBackdrop) {
+            // The main layer may be narrower or lower than the window, between borders that the backdrop darkens too.
             m_backdrop = ColorLayer::create(kBackdropColor);
+            m_backdrop->setPosition(-mainLayer->getPosition());
             mainLayer->addChild(m_backdrop, zOrder);
         }
         setContentSize(mainLayer->getContentSize());
@@ -44,8 +46,8 @@ void YkPopupLayer::onExit() {
         m_next.reset(); // it will never be shown, and may point back here
         return;
     }
-    if (const YkMainLayer* mainLayer = YkMainLayer::currentMainLayer()) mainLayer->recountPopups();
     removeBackdrop();
+    if (const YkMainLayer* mainLayer = YkMainLayer::currentMainLayer()) mainLayer->recountPopups();
     if (m_next && m_next->m_previous == this) m_next->m_previous.reset();
     nextPopupLayerEnter(true);
 }

@@ -9,13 +9,30 @@ enum class PopupMode {
     StepAside = 2, ///< it hides, and comes back when the next one closes
 };
 
+/// Where a popup stands among those shown before and after it.
+enum class PopupStacking {
+    InTurn,     ///< above those shown before it, below those shown after it
+    OnTop,      ///< above every popup in turn, whenever shown
+    AboveOnTop, ///< above those on top as well
+};
+
+/// A node of the main layer other than a popup that takes its z-order from the popups' counter, so that whatever is
+/// shown after it, a popup and its backdrop alike, stands above it.
+class YkStackedOverlay {
+public:
+    virtual ~YkStackedOverlay() = default;
+};
+
 /// A layer above the current main layer that takes every touch its own widgets leave. Popups stack in the order of
 /// showing. The base has no animations, so it takes a subclass to finish a hand-over.
 class YkPopupLayer : public YkLayer {
 public:
     static constexpr int kZOrderStep = 10;
-    /// Above every popup that does not stay on top.
+    /// Above every popup that does not stay on top. Those that do stack from here, the later above the earlier.
     static constexpr int kOnTopZOrder = 1'000'000;
+    static constexpr int kAboveOnTopZOrder = 2'000'000;
+    /// Where the main layer's overlays begin that stand above the popups in turn, and below those on top.
+    static constexpr int kOverlayZOrder = 900'000;
 
     /// A plain popup, already shown.
     static YkPopupLayer* create();
@@ -35,14 +52,16 @@ public:
     void nextPopupLayerEnter(bool isReentry);
 
     /// Before the popup is shown: it stays above the popups shown after it, such as a spinner, so that a question
-    /// that must always be answerable can be.
-    void setStaysOnTop(bool staysOnTop) { m_staysOnTop = staysOnTop; }
-    bool getStaysOnTop() const { return m_staysOnTop; }
+    /// that must always be answerable can be. Of two such popups, the one shown later stands above, unless the
+    /// earlier one stays above those too.
+    void setStacking(PopupStacking stacking) { m_stacking = stacking; }
+    PopupStacking getStacking() const { return m_stacking; }
+    bool getStaysOnTop() const { return m_stacking != PopupStacking::InTurn; }
 
     bool getIsShowBg() const { return m_showsBackdrop; }
     /// Before the popup is shown.
     void setIsShowBg(bool show) { m_showsBackdrop = show; }
-    /// The dark layer behind the popup, a sibling of it; null if there is none.
+    /// The dark layer behind the popup, a sibling of it that covers the whole window; null if there is none.
     ColorLayer* getBackdrop() const { return m_backdrop; }
 
     YkPopupLayer* getPrevPopupLayer() const { return m_previous; }
@@ -55,7 +74,7 @@ private:
     void removeBackdrop();
 
     bool m_showsBackdrop = true;
-    bool m_staysOnTop = false;
+    PopupStacking m_stacking = PopupStacking::InTurn;
     Ref<ColorLayer> m_backdrop;
     Ref<YkPopupLayer> m_previous;
     Ref<YkPopupLayer> m_next;
