@@ -120,7 +120,7 @@ void ValdruneMainLayer::resendCriticalRequest(YkProtocol* reply) {
     YkSocket* socket = YkSocket::sharedSocket();
     if (reply->succeeded() && isSignIn(*reply)) {
         socket->markSignedIn(Utils::currentTimeMillis());
-        lineIsBack();
+        endRetries();
     } else if (socket->isSignedIn() && !isSignIn(*reply) && !reply->isDamaged()) {
         socket->markServed();
     }
@@ -140,6 +140,8 @@ bool ValdruneMainLayer::handleLoginReply(ProtocolLogin* login) {
         const Refusal refusal = handleRefusedLogin(*login);
         if (refusal == Refusal::TryOtherName) {
             retryNow();
+        } else if (refusal == Refusal::Told) {
+            endRetries(); // the box would promise a try that only the player's next request makes
         } else if (refusal == Refusal::MayPass && login->getIsRelogin()) {
             retryLater(); // a full or busy server counts as one that cannot be reached yet
         }

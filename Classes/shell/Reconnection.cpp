@@ -90,7 +90,7 @@ void ValdruneMainLayer::showRetryBox() {
         Yk::sharedYk()->showMessageLayer(text, YkMessageType::Ok, {}, {}, kTagRetry));
 }
 
-void ValdruneMainLayer::lineIsBack() {
+void ValdruneMainLayer::endRetries() {
     // The wait starts over only once the line has served: a server may accept a login and close the line at once.
     m_retryAt = 0;
     unschedule(&ValdruneMainLayer::retryNow);

@@ -91,8 +91,8 @@ private:
     void retryLater();
     void retryNow();
     void showRetryBox();
-    /// A sign-in on the current line has been accepted.
-    void lineIsBack();
+    /// No try is due any more: a sign-in has been accepted, or refused for a reason that will not pass by itself.
+    void endRetries();
     void onDamagedMessage(YkProtocol* message) override;
     void resendCriticalRequest(YkProtocol* reply);
     bool isOwnSignIn(YkProtocol* reply) const;

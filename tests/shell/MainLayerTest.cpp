@@ -587,6 +587,20 @@ TEST(Reconnection, AFullServerIsTriedAgainAfterTheWait) {
     EXPECT_TRUE(YkSocket::sharedSocket()->isSignedIn());
 }
 
+TEST(Reconnection, ARefusalForGoodAfterAWaitLeavesNoBoxThatSaysAnotherTryIsToCome) {
+    Game game = Game::inCity();
+    game.server().failNext(kLogin, 20011);
+    cutConnection(game);
+    ASSERT_TRUE(game.showsPart(tr("error_connection_abort")));
+    game.server().failNext(kLogin, 20010);
+    game.advance(1s);
+    game.settle();
+    EXPECT_TRUE(game.shows("wrong_password"));
+    EXPECT_FALSE(game.showsPart(tr("error_connection_abort"))) << "no try comes until the player asks for something";
+    game.tap("ok");
+    EXPECT_THAT(game.popups(), IsEmpty());
+}
+
 TEST(Reconnection, CarriedOverClaimsWaitForAnAcceptedLoginAndGoOutOneForEachReply) {
     Game game = Game::inCity();
     strandShareClaim(1);
