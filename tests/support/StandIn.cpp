@@ -41,7 +41,10 @@ size_t portsNeeded() {
     const std::string list = paths::sourceFolder() + "content/definitions/server_list.xml";
     size_t kingdoms = 0;
     XmlElement::parse(files::read(list).value_or(""), [&](const XmlElement& root) {
-        return root.forEachChild("server_info", [&](const XmlElement&) { return ++kingdoms > 0; });
+        return root.forEachChild("server_info", [&](const XmlElement&) {
+            ++kingdoms;
+            return true;
+        });
     });
     EXPECT_GT(kingdoms, 0u) << "no kingdoms in " << list;
     return kingdoms + 2;
