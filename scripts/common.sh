@@ -83,10 +83,16 @@ install_packages() {
         command -v sudo >/dev/null || { say "Please install, as root: ${missing[*]}"; exit 1; }
         as_root=(sudo)
     fi
-    say "Installing: ${missing[*]}"
+    # The installer's own lines, a thousand or more on a first run, go into a file; a failure names it.
+    local log=build/packages.log
+    mkdir -p build
+    local count="${#missing[@]} packages"
+    ((${#missing[@]} > 1)) || count="1 package"
+    say "Installing $count (what the installer says goes to $log)"
     # A refusal (sudo's, for one) or a failure ends in a line of its own that names what to install.
     local install=(env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends)
-    if ! { "${as_root[@]}" apt-get update -qq && "${as_root[@]}" "${install[@]}" "${missing[@]}"; }; then
+    if ! { "${as_root[@]}" apt-get update -qq && "${as_root[@]}" "${install[@]}" "${missing[@]}"; } >"$log" 2>&1; then
+        say "The installer's output is in $log."
         say "The packages could not be installed. Please install, as root: ${missing[*]}"
         exit 1
     fi

@@ -1,33 +1,14 @@
 // The check of the packages that ./play and ./test make on a system without apt.
 
 #include "desktop/Programs.h"
-#include "engine/core/Files.h"
 #include "support/Paths.h"
-#include "support/Sandbox.h"
 
 #include <gmock/gmock.h>
 
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 namespace {
-
-/// Runs a function of the scripts with only the given programs on the PATH, and the given scripts in place of others.
-Program runWith(const std::string& function, const std::vector<std::string>& programs,
-                const std::vector<std::pair<std::string, std::string>>& scripts = {}) {
-    const std::string folder = sandbox::dataFolder() + "bin";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    for (const std::string& program : programs)
-        std::filesystem::create_symlink("/usr/bin/" + program, folder + '/' + program);
-    for (const auto& [name, body] : scripts) {
-        EXPECT_TRUE(files::replace(folder + '/' + name, "#!/usr/bin/bash\n" + body + '\n'));
-        std::filesystem::permissions(folder + '/' + name, std::filesystem::perms::owner_all);
-    }
-    return Program("env -i HOME=/nonexistent PATH='" + folder + "' /usr/bin/bash -c 'cd \"" + paths::sourceFolder()
-                   + "\" && set -euo pipefail && source scripts/common.sh && " + function + "'");
-}
 
 /// The Debian names of all the packages.
 std::vector<std::string> packageNames() {
@@ -64,7 +45,7 @@ TEST(Packages, AllAreFoundWhereTheyAreInstalled) {
 TEST(Packages, EachAbsentOneIsNamedOnce) {
     const auto programs = packagesShownByPrograms();
     ASSERT_GE(programs.size(), 10u);
-    Program check = runWith("check_without_apt", {"grep", "find", "sed"});
+    Program check = runScripts("check_without_apt", {"grep", "find", "sed"});
     EXPECT_EQ(check.exitStatus(), 1);
     const std::string output = check.output();
     for (const auto& [name, program] : programs) {
@@ -79,10 +60,10 @@ TEST(Packages, EachAbsentOneIsNamedOnce) {
 
 TEST(Packages, AnInstallThatIsRefusedEndsByNamingWhatToInstall) {
     // Nothing is installed, and whoever installs refuses: sudo for a user who may not use it, apt-get for root.
-    Program install = runWith("install_packages", {"grep", "awk", "sed", "env"},
-                              {{"dpkg-query", "true"},
-                               {"sudo", "echo 'adda is not in the sudoers file.' >&2; exit 1"},
-                               {"apt-get", "echo 'E: Could not open lock file' >&2; exit 100"}});
+    Program install = runScripts("install_packages", {"grep", "awk", "sed", "env", "mkdir"},
+                                 {{"dpkg-query", "true"},
+                                  {"sudo", "echo 'adda is not in the sudoers file.' >&2; exit 1"},
+                                  {"apt-get", "echo 'E: Could not open lock file' >&2; exit 100"}});
     EXPECT_EQ(install.exitStatus(), 1);
     std::string output = install.output();
     ASSERT_TRUE(output.ends_with('\n')) << output;

@@ -1,6 +1,7 @@
 #include "desktop/Programs.h"
 
 #include "engine/core/Files.h"
+#include "support/Paths.h"
 #include "support/Sandbox.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -64,6 +66,25 @@ std::optional<int> Program::exitStatus() {
 
 void Program::askToQuit() const {
     if (m_process > 0) kill(m_process, SIGTERM);
+}
+
+Program runScripts(const std::string& line, const std::vector<std::string>& programs,
+                   const std::vector<std::pair<std::string, std::string>>& scripts) {
+    namespace fs = std::filesystem;
+    const std::string folder = sandbox::dataFolder() + "bin";
+    const std::string checkout = sandbox::dataFolder() + "checkout";
+    fs::remove_all(folder);
+    fs::remove_all(checkout);
+    fs::create_directories(folder);
+    fs::create_directories(checkout);
+    fs::copy(paths::sourceFolder() + "scripts", checkout + "/scripts");
+    for (const std::string& program : programs) fs::create_symlink("/usr/bin/" + program, folder + '/' + program);
+    for (const auto& [name, body] : scripts) {
+        EXPECT_TRUE(files::replace(folder + '/' + name, "#!/usr/bin/bash\n" + body + '\n'));
+        fs::permissions(folder + '/' + name, fs::perms::owner_all);
+    }
+    return Program("env -i HOME=/nonexistent PATH='" + folder + "' /usr/bin/bash -c 'cd \"" + checkout
+                   + "\" && set -euo pipefail && source scripts/common.sh && " + line + "'");
 }
 
 VirtualDisplay::VirtualDisplay()

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 /// Asks again and again, for as long as only a hung program would take. Returns whether the condition came true.
@@ -30,6 +31,11 @@ private:
     std::string m_outputFile;
     int m_process;
 };
+
+/// Runs a line of bash in a folder that holds a copy of the checkout's scripts/, after sourcing scripts/common.sh,
+/// with only the given programs of /usr/bin on the PATH and the given scripts (name, body) beside them.
+Program runScripts(const std::string& line, const std::vector<std::string>& programs,
+                   const std::vector<std::pair<std::string, std::string>>& scripts = {});
 
 /// An X server without a monitor. The programs started while it lives use it.
 class VirtualDisplay {

@@ -20,3 +20,10 @@ int bindLoopback(int port) {
     close(descriptor);
     return -1;
 }
+
+int localPort(int descriptor) {
+    sockaddr_in address{};
+    socklen_t size = sizeof address;
+    if (getsockname(descriptor, reinterpret_cast<sockaddr*>(&address), &size) != 0) return -1;
+    return ntohs(address.sin_port);
+}

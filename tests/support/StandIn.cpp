@@ -1,5 +1,7 @@
 #include "support/StandIn.h"
 
+#include "data/XmlElement.h"
+#include "engine/core/Files.h"
 #include "support/Loopback.h"
 #include "support/Paths.h"
 
@@ -14,6 +16,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <iomanip>
 #include <sstream>
 #include <utility>
@@ -24,15 +28,26 @@ namespace {
 constexpr int kPatienceMillis = 60'000;
 
 std::vector<std::string> argumentsFor(const StandIn::Options& options) {
-    std::vector<std::string> arguments = {paths::program("valdrune-standin"),
-                                          "--content=" + paths::sourceFolder() + "content",
-                                          "--any-port",
-                                          "--exit-with-input",
-                                          "--clock=" + std::to_string(options.startMillis),
-                                          "--seed=" + std::to_string(options.seed)};
+    std::vector<std::string> arguments = {
+        paths::program("valdrune-standin"), "--content=" + paths::sourceFolder() + "content", "--exit-with-input",
+        "--clock=" + std::to_string(options.startMillis), "--seed=" + std::to_string(options.seed)};
     if (options.pointClientHere) arguments.push_back("--addresses=" + sandbox::dataFolder());
     if (!options.stateFile.empty()) arguments.push_back("--state=" + options.stateFile);
     return arguments;
+}
+
+/// The update port, one for each kingdom of the server list, and the payment port, as the stand-in listens on them.
+size_t portsNeeded() {
+    const std::string list = paths::sourceFolder() + "content/definitions/server_list.xml";
+    size_t kingdoms = 0;
+    XmlElement::parse(files::read(list).value_or(""), [&](const XmlElement& root) {
+        return root.forEachChild("server_info", [&](const XmlElement&) {
+            ++kingdoms;
+            return true;
+        });
+    });
+    EXPECT_GT(kingdoms, 0u) << "no kingdoms in " << list;
+    return kingdoms + 2;
 }
 
 /// The process id, or -1.
@@ -62,10 +77,15 @@ Wire fromHex(const std::string& hex) {
 StandIn::StandIn() : StandIn(Options()) {}
 
 StandIn::StandIn(const Options& options) : m_options(options) {
+    holdPorts();
     launch(argumentsFor(options));
 }
 
 void StandIn::launch(std::vector<std::string> arguments) {
+    // The stand-in binds beside the held ports, which listen to nothing.
+    std::string list;
+    for (const int port : ports()) list += (list.empty() ? "--ports=" : ",") + std::to_string(port);
+    arguments.push_back(list);
     // The input is a socket because writing to one whose reader has died can be kept from raising a signal.
     int input[2] = {-1, -1};
     int output[2] = {-1, -1};
@@ -81,17 +101,14 @@ void StandIn::launch(std::vector<std::string> arguments) {
     std::ranges::replace_if(
         ready, [](char letter) { return letter < '0' || letter > '9'; }, ' ');
     std::istringstream numbers(ready);
-    numbers >> m_updatePort;
-    m_gamePorts.clear();
-    for (int port = 0; numbers >> port;) m_gamePorts.push_back(port);
-    if (m_gamePorts.empty()) return;
-    m_payPort = m_gamePorts.back();
-    m_gamePorts.pop_back();
+    std::vector<int> listened;
+    for (int port = 0; numbers >> port;) listened.push_back(port);
+    EXPECT_EQ(listened, ports()) << "the stand-in does not listen on the ports held for it";
 }
 
 StandIn::~StandIn() {
     stop();
-    releasePorts();
+    for (const int held : m_heldPorts) close(held);
 }
 
 void StandIn::stop() {
@@ -103,33 +120,38 @@ void StandIn::stop() {
     int status = 0;
     waitpid(std::exchange(m_process, -1), &status, 0);
     EXPECT_EQ(status, 0) << "the stand-in did not end cleanly";
-    holdPorts();
 }
 
 /// Bound but not listening, a port refuses every connection as a free one does, and no other process on the machine,
-/// nor an outgoing connection, can take it meanwhile.
+/// nor an outgoing connection, can take it. Held from before the first start, a port is never free between a stop and
+/// the next start: the stand-in lets its ports go some time before it ends, while it saves and exits.
 void StandIn::holdPorts() {
-    std::vector<int> ports = m_gamePorts;
-    ports.push_back(m_updatePort);
-    ports.push_back(m_payPort);
-    for (const int port : ports)
-        if (const int held = bindLoopback(port); held >= 0) m_heldPorts.push_back(held);
+    std::vector<int> ports;
+    for (size_t count = portsNeeded(); ports.size() < count;) {
+        const int held = bindLoopback(0);
+        if (held < 0) {
+            ADD_FAILURE() << "no loopback port can be had: " << std::strerror(errno);
+            return;
+        }
+        m_heldPorts.push_back(held);
+        ports.push_back(localPort(held));
+    }
+    m_updatePort = ports.front();
+    m_payPort = ports.back();
+    m_gamePorts.assign(ports.begin() + 1, ports.end() - 1);
 }
 
-void StandIn::releasePorts() {
-    for (const int held : std::exchange(m_heldPorts, {})) close(held);
+std::vector<int> StandIn::ports() const {
+    std::vector<int> ports = {m_updatePort};
+    ports.insert(ports.end(), m_gamePorts.begin(), m_gamePorts.end());
+    ports.push_back(m_payPort);
+    return ports;
 }
 
 void StandIn::startAgain() {
     if (!m_isStopped) return;
-    std::vector<std::string> arguments = argumentsFor(m_options);
-    std::string ports = "--ports=" + std::to_string(m_updatePort);
-    for (const int port : m_gamePorts) ports += ',' + std::to_string(port);
-    arguments.push_back(ports + ',' + std::to_string(m_payPort));
     m_isStopped = false;
-    // The stand-in binds beside the held ports, which listen to nothing, and once it listens they can go.
-    launch(std::move(arguments));
-    releasePorts();
+    launch(argumentsFor(m_options));
     if (m_missedTime.count() > 0) advance(std::exchange(m_missedTime, {}));
 }
 

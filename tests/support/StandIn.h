@@ -29,7 +29,7 @@ public:
     StandIn& operator=(const StandIn&) = delete;
 
     /// Ends the process, as a server that has gone away, keeping the world if there is a state file. Until
-    /// `startAgain` nothing listens on its ports, and the time that passes is made up afterwards.
+    /// `startAgain` nothing listens on its ports, which stay its own, and the time that passes is made up afterwards.
     void stop();
     /// On the same ports as before.
     void startAgain();
@@ -102,9 +102,10 @@ private:
     static std::string word(const Wire& wire);
 
     void launch(std::vector<std::string> arguments);
-    /// While stopped, its ports stay its own.
+    /// Takes the ports of this object's life, so that they stay its own while it is stopped.
     void holdPorts();
-    void releasePorts();
+    /// In the order of the ready line: update, each game server, payment.
+    std::vector<int> ports() const;
     std::string expectOk(const std::string& line);
     std::string readLine();
 
@@ -118,5 +119,6 @@ private:
     int m_updatePort = 0;
     std::vector<int> m_gamePorts;
     int m_payPort = 0;
+    /// Bound to the ports, and never listening.
     std::vector<int> m_heldPorts;
 };
