@@ -50,20 +50,20 @@ private:
     }
 
     /// Both sides count a stock from the same moments, since what the stand-in sends arrives when it is sent, and
-    /// differ only in where they round. Each division leaves less than a unit behind, whatever it carries on: the
-    /// client's sum has two for silver, ore and militia (produced, boost) and five for food (produced, boost, eaten,
-    /// rebate, upkeep boost), the stand-in's one. The stand-in also rounds its rate per hour after each per-mille
-    /// step that the client takes as a share of the amount instead (a timed boost; for food also the upkeep
-    /// reduction), so that it may fall behind by up to a unit an hour for each since the stock last came whole from
-    /// the server, which a login record does for them all.
+    /// differ only in where they round. Each division leaves less than a unit behind, whatever it carries on. The
+    /// client's sum has three for silver, ore and militia: one for what was made and two for a timed boost's part
+    /// (its share of an interval in which it ran out is a second division). Food has seven: those three, one for what
+    /// was eaten, two for the upkeep boost's part and one for the rebate. The stand-in's sum has one. The stand-in
+    /// also rounds its rate per hour after each per-mille step that the client takes as a share of the amount instead
+    /// (a timed boost; for food also the upkeep reduction), so that it may fall behind by up to a unit an hour for
+    /// each, since the stock last came whole from the server, as a login record brings them all.
     int64_t roundingSlack(int code) const {
         const bool isFood = code == Status::Food;
-        const int64_t divisions = (isFood ? 5 : 2) + 1;
+        const int64_t divisions = (isFood ? 7 : 3) + 1;
         const int64_t stepsPerHour = isFood ? 2 : 1;
-        const int64_t hours =
-            (m_countedFor + std::chrono::hours(1) - std::chrono::milliseconds(1)) / std::chrono::hours(1);
-        return divisions + stepsPerHour * hours;
+        return divisions + stepsPerHour * std::chrono::ceil<std::chrono::hours>(m_countedFor).count();
     }
+
     void compareCity() {
         for (const BuildingData* building : m_player.getBuildingDataArray())
             compare(strFormat("get buildings/%d", static_cast<int>(building->getBuilding()->getId())),
