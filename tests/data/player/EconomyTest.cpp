@@ -215,6 +215,15 @@ TEST_F(Economy, APushReadLongAfterItArrivedHoldsFromItsArrival) {
     EXPECT_EQ(Utils::currentTimeMillis(), start + 2 * kMillisPerHour) << "the clock runs on after the reading";
 }
 
+TEST_F(Economy, ANewPrestigeLevelRaisesTheFoodMadeFromWhenItArrives) {
+    Player& player = signIn(Login::veteran());
+    advanceVirtualClock(1h);
+    notify({Wire().i32(0).i64(100).i32({Status::Prestige, 100})});
+    EXPECT_EQ(player.getFood(), 1000 + 5364 - 900) << "the bonus of 10 does not reach into the past";
+    advanceVirtualClock(1h);
+    EXPECT_EQ(player.getFood(), 1000 + 5364 - 900 + 5400 - 900);
+}
+
 TEST_F(Economy, ACounterOrAChanceSetByHandCountsFromWhatWasSet) {
     Player& player = signIn(Login::veteran());
     const int64_t period = player.getStaminaRecoverDuration();
