@@ -119,7 +119,7 @@ void Game::enterCity() {
 // Time
 
 void Game::runFrame(Duration time) {
-    deliverRequests();
+    exchangeBytes(); // what the stand-in sent at a command arrives before the clocks move
     passTime(time);
     m_sinceTraffic += time;
     Director::shared().runFrame(std::chrono::duration<float>(time).count());
