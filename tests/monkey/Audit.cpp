@@ -20,7 +20,8 @@ namespace {
 
 class Comparison {
 public:
-    Comparison(StandIn& server, Player& player, Stocks stocks) : m_server(server), m_player(player), m_stocks(stocks) {}
+    Comparison(StandIn& server, Player& player, std::chrono::milliseconds countedFor)
+        : m_server(server), m_player(player), m_countedFor(countedFor) {}
 
     std::vector<std::string> run() {
         compareStocks();
@@ -39,15 +40,28 @@ public:
 
 private:
     void compareStocks() {
-        for (const int code : {Status::Food, Status::Silver, Status::Ore, Status::Militia}) {
-            const std::string question = strFormat("amount %d", code);
-            compare(question, m_player.getStatus(code), growthSlack(code, ask(question).value_or(0)));
-        }
+        for (const int code : {Status::Food, Status::Silver, Status::Ore, Status::Militia})
+            compare(strFormat("amount %d", code), m_player.getStatus(code), roundingSlack(code));
         for (const int code : {Status::Gold, Status::GoldDust, Status::GearEssence, Status::RuneEssence, Status::Honor,
                                Status::Prestige})
             compare(strFormat("amount %d", code), m_player.getStatus(code));
         for (const Item* item : ItemCache::getInstance()->getItemArray())
             compare(strFormat("amount %d", item->getId()), m_player.getItemCount(item->getId()));
+    }
+
+    /// Both sides count a stock from the same moments, since what the stand-in sends arrives when it is sent, and
+    /// differ only in where they round. Each division leaves less than a unit behind, whatever it carries on. The
+    /// client's sum has three for silver, ore and militia: one for what was made and two for a timed boost's part
+    /// (its share of an interval in which it ran out is a second division). Food has seven: those three, one for what
+    /// was eaten, two for the upkeep boost's part and one for the rebate. The stand-in's sum has one. The stand-in
+    /// also rounds its rate per hour after each per-mille step that the client takes as a share of the amount instead
+    /// (a timed boost; for food also the upkeep reduction), so that it may fall behind by up to a unit an hour for
+    /// each, since the stock last came whole from the server, as a login record brings them all.
+    int64_t roundingSlack(int code) const {
+        const bool isFood = code == Status::Food;
+        const int64_t divisions = (isFood ? 7 : 3) + 1;
+        const int64_t stepsPerHour = isFood ? 2 : 1;
+        return divisions + stepsPerHour * std::chrono::ceil<std::chrono::hours>(m_countedFor).count();
     }
 
     void compareCity() {
@@ -81,30 +95,6 @@ private:
                 strFormat("%s: %zu here, %zu there, or other ids", list, ours.size(), theirs.size()));
     }
 
-    /// Each side rounds what grows with time, and counts it from its own moment: the client from the frame in which an
-    /// amount arrives, which may be the monkey's longest frame after the stand-in sent it (however long the message
-    /// then waits for the main thread). What a city makes in that time is the larger part of the slack. Between logins
-    /// the two also round a boosted or reduced rate at different steps, and the client counts afresh from each amount
-    /// that arrives, so that a stock that moves fast drifts a little further.
-    int64_t growthSlack(int code, int64_t theirs) const {
-        constexpr int64_t kSlack = 10;
-        constexpr int64_t kDriftPerCent = 1;
-        constexpr int64_t kLateMillis = 2000; // the longest frame with room to spare
-        constexpr int64_t kMillisPerHour = 3'600'000;
-        const int64_t late = hourlyChange(code) * kLateMillis / kMillisPerHour;
-        return late + (m_stocks == Stocks::JustLoggedIn ? kSlack : std::max(kSlack, theirs * kDriftPerCent / 100));
-    }
-
-    /// The most that a stock can move in an hour, up or down.
-    int64_t hourlyChange(int code) const {
-        switch (code) {
-        case Status::Food: return m_player.getFinalFoodProduction(true) + m_player.getFinalFoodUpkeep(true);
-        case Status::Silver: return m_player.getFinalSilverProduction(true);
-        case Status::Ore: return m_player.getFinalOreProduction(true);
-        default: return m_player.getFinalMilitiaProduction(true);
-        }
-    }
-
     /// What the stand-in has no entry for counts as 0.
     void compare(const std::string& question, int64_t ours, int64_t slack = 0) {
         const int64_t theirs = ask(question).value_or(0);
@@ -120,14 +110,14 @@ private:
 
     StandIn& m_server;
     Player& m_player;
-    Stocks m_stocks;
+    std::chrono::milliseconds m_countedFor;
     std::vector<std::string> m_differences;
 };
 
 } // namespace
 
-std::vector<std::string> differencesFrom(StandIn& server, Stocks stocks) {
-    return Comparison(server, *Player::getInstance(), stocks).run();
+std::vector<std::string> differencesFrom(StandIn& server, std::chrono::milliseconds countedFor) {
+    return Comparison(server, *Player::getInstance(), countedFor).run();
 }
 
 void Secrets::add(const std::string& secret) {

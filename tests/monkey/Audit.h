@@ -1,17 +1,16 @@
 #pragma once
 /// What must be true of the client whatever has been done to it.
 
+#include <chrono>
 #include <set>
 #include <string>
 #include <vector>
 
 class StandIn;
 
-/// Whether the client's stocks come straight from a login record, or have been counted on since.
-enum class Stocks { JustLoggedIn, CountedOn };
-
-/// A line for each value in which the signed-in player differs from the stand-in's record.
-std::vector<std::string> differencesFrom(StandIn& server, Stocks stocks);
+/// A line for each value in which the signed-in player differs from the stand-in's record. `countedFor` is at least
+/// the time since the login record, whose stocks the client has counted on from then.
+std::vector<std::string> differencesFrom(StandIn& server, std::chrono::milliseconds countedFor);
 
 /// The passwords and tokens that the client has held, to be looked for where they must not be.
 class Secrets {

@@ -39,6 +39,7 @@ bool isInScene(int tag) {
 } // namespace
 
 void Monkey::checkLog() {
+    watchLogin();
     m_secrets.collect();
     std::vector<std::string> found = complaints();
     if (m_network == Network::Faulty) std::erase_if(found, tellsOfShortMessage);
@@ -65,10 +66,10 @@ bool Monkey::recover() {
     server().ask("login-queue 0");
     Director::shared().getInput().cancelAllTouches();
     if (!goHome()) return false;
-    if (m_network == Network::Calm) checkModel("after calm play", Stocks::CountedOn);
+    if (m_network == Network::Calm) checkModel("after calm play");
     logInAgain();
     if (Director::shared().hasEnded()) return false;
-    checkModel("after a new login", Stocks::JustLoggedIn);
+    checkModel("after a new login");
     if (!goHome()) return false;
     checkGrowth();
     checkLog();
@@ -122,9 +123,20 @@ void Monkey::logInAgain() {
     if (Player::getInstance()->getID() != before->getID()) fail("the game has logged in as another player");
 }
 
-void Monkey::checkModel(const char* when, Stocks stocks) {
+/// A new login record arrived after the last look.
+void Monkey::watchLogin() {
+    if (Player::getInstance() != m_player) {
+        m_player = Player::getInstance();
+        m_signedInMillis = m_lastLookMillis;
+    }
+    m_lastLookMillis = wallMillis();
+}
+
+void Monkey::checkModel(const char* when) {
+    watchLogin();
+    const std::chrono::milliseconds countedFor(wallMillis() - m_signedInMillis);
     std::string differences;
-    for (const std::string& line : differencesFrom(server(), stocks)) differences += "\n  " + line;
+    for (const std::string& line : differencesFrom(server(), countedFor)) differences += "\n  " + line;
     if (!differences.empty()) fail(strFormat("%s, the model is not the stand-in's:%s", when, differences.c_str()));
 }
 

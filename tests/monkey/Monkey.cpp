@@ -63,7 +63,7 @@ const Monkey::Habit Monkey::kHabits[] = {
 };
 
 Monkey::Monkey(Start start, const Options& options, Network network, unsigned seed, Journal& journal)
-    : Game(start, options), m_network(network), m_dice(seed), m_journal(journal) {
+    : Game(start, options), m_network(network), m_dice(seed), m_journal(journal), m_lastLookMillis(wallMillis()) {
     watchdog::watch(journal);
     m_secrets.add(kPassword);
     if (m_dice.oneIn(2)) java().showDialogs();

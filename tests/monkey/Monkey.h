@@ -6,6 +6,7 @@
 #include "support/Game.h"
 
 class Journal;
+class Player;
 
 enum class Network { Calm, Faulty };
 
@@ -57,7 +58,8 @@ private:
     void checkProgress();
     bool goHome();
     void logInAgain();
-    void checkModel(const char* when, Stocks stocks);
+    void watchLogin();
+    void checkModel(const char* when);
     void checkGrowth();
 
     Network m_network;
@@ -67,5 +69,9 @@ private:
     Secrets m_secrets;
     DrawList m_picture;
     int64_t m_lastFreeMillis = 0;
+    /// The player last seen, and a time at or before the arrival of its login record.
+    Ref<Player> m_player;
+    int64_t m_signedInMillis = 0;
+    int64_t m_lastLookMillis = 0;
     std::optional<int> m_firstObjectCount;
 };

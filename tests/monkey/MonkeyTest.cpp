@@ -165,6 +165,8 @@ const Finding kFindings[] = {
     {"FaultyVeteranFromLaunch", 88500050, 4236},   // a login queue left open after a registration took its line
     {"FaultyNewcomerFromWelcome", 94000053, 1001}, // the same, from the welcome
     {"CalmVeteranFromWorldMap", 95000049, 3000},   // a push sent while the app was away, read as sent at its return
+    {"CalmNewcomerFromLaunch", 89100003, 4974},    // troops lost while the app was away, their upkeep counted on
+    {"CalmVeteranFromCombat", 89100019, 4729},     // room for ore gained while the app was away, left unused
 };
 
 void PrintTo(const Finding& finding, std::ostream* out) {

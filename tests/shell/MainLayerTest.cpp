@@ -1,5 +1,6 @@
 // What every scene does about its connection, replies, pushes and the back key.
 
+#include "data/city/BuildingId.h"
 #include "data/player/Player.h"
 #include "data/player/ServerShutdown.h"
 #include "data/player/Status.h"
@@ -15,6 +16,7 @@
 #include "protocol/binding/ProtocolClaimShareReward.h"
 #include "protocol/binding/ProtocolRestorePurchase.h"
 #include "protocol/binding/ProtocolUnbindEmail.h"
+#include "protocol/building/ProtocolBuildingLevelUp.h"
 #include "protocol/contacts/ProtocolAddContact.h"
 #include "protocol/quests/ProtocolQuestQuery.h"
 #include "shell/GameShell.h"
@@ -127,6 +129,29 @@ TEST(Reconnection, FoodThatChangesWhileTheAppIsAwayCountsOnFromTheChange) {
     game.stayAway(2h);
     game.settle();
     EXPECT_NEAR(Player::getInstance()->getFood(), game.server().amount(Status::Food), 10);
+}
+
+TEST(Reconnection, WhatChangesARateWhileTheAppIsAwayForHoursCountsFromWhenItArrived) {
+    Game game = Game::developed();
+    game.server().run("finish-orders");
+    Player& player = *Player::getInstance();
+    // Early in the absence the farm's next level makes and holds more, and a rival's attack costs troops that ate.
+    sendRequest<ProtocolBuildingLevelUp>(player.getBuildingData(BuildingId::Farm));
+    game.settle();
+    ASSERT_THAT(player.getPendingOrderArray(), SizeIs(1));
+    const int64_t upkeep = player.getTotalTroopUpkeep();
+    game.server().run("attack", 20min);
+    game.server().setStatus(Status::Food, 1000); // far below what the farm holds, so that every hour shows
+    from_java::disableAutoAbort();               // as a purchase does, whose page takes the screen
+
+    game.stayAway(6h);
+    game.settle();
+    Player& back = *Player::getInstance();
+    ASSERT_EQ(&back, &player) << "the line stayed open";
+    EXPECT_THAT(back.getPendingOrderArray(), IsEmpty());
+    EXPECT_LT(back.getTotalTroopUpkeep(), upkeep);
+    for (const int code : {Status::Food, Status::Silver, Status::Ore, Status::Militia})
+        EXPECT_EQ(back.getStatus(code), game.server().amount(code)) << code;
 }
 
 TEST(Reconnection, OnlyTheStartSceneLeavesLostConnectionsClaimsAndOtherLoginsAlone) {

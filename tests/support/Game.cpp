@@ -119,28 +119,32 @@ void Game::enterCity() {
 // Time
 
 void Game::runFrame(Duration time) {
-    deliverRequests();
-    const int64_t before = wallMillis();
-    advanceVirtualClock(time);
-    server().advance(std::chrono::milliseconds(wallMillis() - before));
-    exchangeBytes();
+    exchangeBytes(); // what the stand-in sent at a command arrives before the clocks move
+    passTime(time);
     m_sinceTraffic += time;
     Director::shared().runFrame(std::chrono::duration<float>(time).count());
 }
 
 void Game::stayAway(Duration away) {
-    using std::chrono::milliseconds;
     exchangeBytes();
     app().onBackground();
-    // Both clocks move on together, from one of the stand-in's timed events to the next.
-    for (milliseconds left = std::chrono::duration_cast<milliseconds>(away); left > 0ms;) {
-        const milliseconds step = std::clamp(server().timeToNextAlarm().value_or(left), milliseconds(1), left);
+    passTime(away);
+    app().onForeground();
+}
+
+/// Both clocks move on together, from one of the stand-in's timed events to the next, so that what the stand-in sends
+/// at one arrives when it is sent, and not at the end of a long frame or an absence.
+void Game::passTime(Duration time) {
+    Duration left = time;
+    do {
+        const auto alarm = left > 0us ? server().timeToNextAlarm() : std::nullopt;
+        const Duration step = alarm ? std::min(left, std::max<Duration>(*alarm, 1ms)) : left;
+        const int64_t before = wallMillis();
         advanceVirtualClock(step);
-        server().advance(step);
+        server().advance(std::chrono::milliseconds(wallMillis() - before));
         exchangeBytes();
         left -= step;
-    }
-    app().onForeground();
+    } while (left > 0us);
 }
 
 /// Waits until the platform's jobs have ended, the stand-in has handled all that the client sent, and the client has

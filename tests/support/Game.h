@@ -80,6 +80,7 @@ protected:
 
 private:
     void hurryUntil(const std::function<bool()>& condition, const char* goal);
+    void passTime(Duration time);
     Target startButton() const;
 
     std::unique_ptr<StandIn> m_ownServer;

@@ -162,7 +162,10 @@ int Player::decodeStatus(YkSocketBuffer* buffer) {
     case Status::TroopSize: readPair(m_troopSize, m_troopSizeUpgradeChance, buffer); break;
     case Status::GearEssence: buffer->readInto(m_gearEssence); break;
     case Status::RuneEssence: buffer->readInto(m_runeEssence); break;
-    case Status::Prestige: buffer->readInto(m_prestige); break;
+    case Status::Prestige:
+        refreshResources(); // a new prestige level may raise the production from now on
+        buffer->readInto(m_prestige);
+        break;
     case Status::Stamina: readRecovering(m_stamina, buffer); break;
     case Status::Honor: buffer->readInto(m_honor); break;
     case Status::GoldDust: buffer->readInto(m_goldDust); break;

@@ -1,6 +1,7 @@
 #include "yk/network/YkProtocol.h"
 
 #include "engine/core/Log.h"
+#include "yk/util/Utils.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ void YkProtocol::encode() {
 
 bool YkProtocol::decode() {
     if (!m_response) m_response = makeRef<YkSocketBuffer>(std::string());
+    const Utils::ArrivalClock clock(m_response->getArrival());
     if (m_type == Type::Push) {
         onDecodeSuccess();
     } else {

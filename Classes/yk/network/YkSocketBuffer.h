@@ -74,6 +74,8 @@ public:
     /// counts on, however long the message then waits for the main thread. Now, for a buffer that never arrived.
     int64_t getArrivalTime() const;
     void setArrivalTime(int64_t millis) { m_arrivalTime = millis; }
+    /// None for a buffer that never arrived.
+    std::optional<int64_t> getArrival() const { return m_arrivalTime; }
 
 private:
     template <class Integer>

@@ -61,8 +61,23 @@ std::string Num2String(int64_t value) {
     return Num2String(value, YkNumberToStringMode::Abbreviated, 1000, 1'000'000);
 }
 
+namespace {
+
+/// Set only on the thread that reads a message; the receive thread stamps arrivals by the wall clock.
+thread_local std::optional<int64_t> t_arrival;
+
+} // namespace
+
 int64_t currentTimeMillis() {
-    return wallMillis();
+    return t_arrival.value_or(wallMillis());
+}
+
+ArrivalClock::ArrivalClock(std::optional<int64_t> arrival) : m_outer(t_arrival) {
+    if (arrival) t_arrival = arrival;
+}
+
+ArrivalClock::~ArrivalClock() {
+    t_arrival = m_outer;
 }
 
 std::optional<std::string> getFileData(const std::string& fileName) {

@@ -35,7 +35,22 @@ std::string Num2String(int64_t value, YkNumberToStringMode mode, int64_t thousan
 /// Abbreviated from a thousand and from a million.
 std::string Num2String(int64_t value);
 
+/// The client clock in milliseconds; while a message is read on this thread, the moment at which it arrived.
 int64_t currentTimeMillis();
+
+/// While one lives, `currentTimeMillis` on its thread stands at the moment a message arrived. What the message says
+/// was true then: a remaining time ends and an elapsed one began from then, and a rate that it changes changes then,
+/// however long the message waited for the main thread (in the background, that can be hours). Scopes nest.
+class ArrivalClock {
+public:
+    explicit ArrivalClock(std::optional<int64_t> arrival);
+    ~ArrivalClock();
+    ArrivalClock(const ArrivalClock&) = delete;
+    ArrivalClock& operator=(const ArrivalClock&) = delete;
+
+private:
+    std::optional<int64_t> m_outer;
+};
 
 /// The file's bytes, found along the search paths. A missing file is not logged.
 std::optional<std::string> getFileData(const std::string& fileName);

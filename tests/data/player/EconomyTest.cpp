@@ -3,6 +3,7 @@
 #include "data/hero/Hero.h"
 #include "data/troops/TroopCache.h"
 #include "engine/core/Clock.h"
+#include "protocol/pushes/ProtocolNotifyEffectData.h"
 #include "yk/network/YkSocketBuffer.h"
 #include "yk/util/Utils.h"
 
@@ -197,6 +198,30 @@ TEST_F(Economy, AnAmountCountsFromWhenItsMessageArrivedNotFromWhenItIsRead) {
     advanceVirtualClock(1h);
     player.decodeStatus(waited);
     EXPECT_EQ(player.getFood(), food);
+}
+
+TEST_F(Economy, APushReadLongAfterItArrivedHoldsFromItsArrival) {
+    Player& player = signIn({.food = 0, .farmers = 10});
+    const int64_t start = Utils::currentTimeMillis();
+    advanceVirtualClock(1h);
+    const Ref<YkSocketBuffer> buffer = timedEffect(EffectType::FoodProduction, 500, 2 * kMillisPerHour).buffer();
+    buffer->setArrivalTime(Utils::currentTimeMillis());
+    const auto push = makeRef<ProtocolNotifyEffectData>(buffer.get());
+
+    advanceVirtualClock(1h); // in the background, where nothing is read
+    ASSERT_TRUE(push->decode());
+    EXPECT_EQ(player.getFood(), 3600 + 3600 + 1800) << "the boost has run for an hour";
+    EXPECT_EQ(player.getEffectDataByType(EffectType::FoodProduction)->getTimeRemain(), 3'600'000);
+    EXPECT_EQ(Utils::currentTimeMillis(), start + 2 * kMillisPerHour) << "the clock runs on after the reading";
+}
+
+TEST_F(Economy, ANewPrestigeLevelRaisesTheFoodMadeFromWhenItArrives) {
+    Player& player = signIn(Login::veteran());
+    advanceVirtualClock(1h);
+    notify({Wire().i32(0).i64(100).i32({Status::Prestige, 100})});
+    EXPECT_EQ(player.getFood(), 1000 + 5364 - 900) << "the bonus of 10 does not reach into the past";
+    advanceVirtualClock(1h);
+    EXPECT_EQ(player.getFood(), 1000 + 5364 - 900 + 5400 - 900);
 }
 
 TEST_F(Economy, ACounterOrAChanceSetByHandCountsFromWhatWasSet) {
