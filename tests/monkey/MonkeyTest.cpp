@@ -167,6 +167,7 @@ const Finding kFindings[] = {
     {"CalmVeteranFromWorldMap", 95000049, 3000},   // a push sent while the app was away, read as sent at its return
     {"CalmNewcomerFromLaunch", 89100003, 4974},    // troops lost while the app was away, their upkeep counted on
     {"CalmVeteranFromCombat", 89100019, 4729},     // room for ore gained while the app was away, left unused
+    {"CalmVeteranFromCity", 99200009, 2749},       // food changed while the app was away, counted from its return
 };
 
 void PrintTo(const Finding& finding, std::ostream* out) {
