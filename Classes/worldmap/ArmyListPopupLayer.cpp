@@ -42,24 +42,23 @@ void onScoutReply(const ProtocolArmyQueryDetail* report) {
 
 class ArmyListTableView final : public ArmyTableView {
 public:
-    explicit ArmyListTableView(bool fromCity) : m_fromCity(fromCity) {}
-
-    ArmyListMode getMode() const { return m_mode; }
-    void setMode(ArmyListMode mode) { m_mode = mode; }
+    ArmyListTableView(const ArmyListPopupLayer* list, bool fromCity) : m_list(list), m_fromCity(fromCity) {}
 
 private:
     enum Tag { kTagAutoRun = ArmyListPopupLayer::kTag + 1003, kTagChallenge, kTagScout };
 
+    bool isOwnList() const { return m_list->getArmyListMode() == ArmyListMode::Own; }
+
     void initCard(CardRow* card) override {
         card->addButton(
             "auto_run", kTagAutoRun, [card] { autoRunTouchCallback(rowOf(card)); }, 1);
-        card->addButton("challenge", kTagChallenge, [card] { challengeLair(rowOf(card)); });
+        card->addButton("challenge", kTagChallenge, [card] { challengeTouchCallback(rowOf(card)); });
         card->addButton("recon_city", kTagScout, [card] { scoutTouchCallback(rowOf(card)); });
     }
 
     void fillCard(CardRow* card, TroopArmy* army) override {
         ArmyTableView::fillCard(card, army);
-        const bool isOwn = m_mode == ArmyListMode::Own;
+        const bool isOwn = isOwnList();
         const PendingOrderTroopMarch* march = lairMarchOf(army);
         const bool awaitsFight = march && march->getServerStatus() == PendingOrderTroopMarch::kServerStatusArrived;
         card->showButton(kTagAutoRun, isOwn && awaitsFight);
@@ -68,19 +67,20 @@ private:
     }
 
     void touchChildCallback(Node* /*cell*/, TroopArmy* army) override {
-        if (m_mode == ArmyListMode::Own) showPopup(ArmyOptionPopupLayer::create(army, m_fromCity));
+        if (isOwnList()) showPopup(ArmyOptionPopupLayer::create(army, m_fromCity));
     }
 
     static void autoRunTouchCallback(TroopArmy* army) { sendRequest<ProtocolMapLairAutoRun>(army); }
+    static void challengeTouchCallback(TroopArmy* army) { challengeLair(army); }
     static void scoutTouchCallback(TroopArmy* army) {
         askToScout(army->getStrongholdLevel(), kTagScoutArmyQuestion, army);
     }
 
+    const ArmyListPopupLayer* m_list;
     bool m_fromCity;
-    ArmyListMode m_mode = ArmyListMode::Own;
 };
 
-ArmyListPopupLayer::ArmyListPopupLayer(bool fromCity) : m_fromCity(fromCity) {
+ArmyListPopupLayer::ArmyListPopupLayer(bool fromCity) : m_fromCity(fromCity), m_armyListMode(ArmyListMode::Own) {
     setTag(kTag);
     setAnimationType(PopupAnimation::Pop);
 }
@@ -89,13 +89,14 @@ void ArmyListPopupLayer::initAsSubLayer() {
     ValdrunePopupLayer::initAsSubLayer();
     const float width = ui::titledPanel(this, tr("troop"), 0.7f);
     addTabs(width);
-    m_table = ui::table<ArmyListTableView>(this, {0.5f, 0.4505f, 0.9f * width, 0.72f}, {.rowsInView = 4}, m_fromCity);
-    tabTouchCallback(ArmyListMode::Own);
+    m_table =
+        ui::table<ArmyListTableView>(this, {0.5f, 0.4505f, 0.9f * width, 0.72f}, {.rowsInView = 4}, this, m_fromCity);
+    selfTouchCallback();
 }
 
 void ArmyListPopupLayer::addTabs(float panelWidth) {
     m_tabs.addColumn(this, panelWidth, {tr("self_troop"), tr("enemy_troop")},
-                     [this](int index) { tabTouchCallback(static_cast<ArmyListMode>(index)); });
+                     [this](int index) { index == 0 ? selfTouchCallback() : enemyTouchCallback(); });
 
     const Size size = getContentSize();
     for (int index = 0; index < std::ssize(m_badges); ++index) {
@@ -105,7 +106,16 @@ void ArmyListPopupLayer::addTabs(float panelWidth) {
     }
 }
 
-void ArmyListPopupLayer::tabTouchCallback(ArmyListMode mode) {
+void ArmyListPopupLayer::selfTouchCallback() {
+    queryList(ArmyListMode::Own);
+}
+
+void ArmyListPopupLayer::enemyTouchCallback() {
+    queryList(ArmyListMode::Hostile);
+}
+
+/// The rows go at once; the tab changes when the other list arrives.
+void ArmyListPopupLayer::queryList(ArmyListMode mode) {
     m_table->setDataArray({});
     sendRequest<ProtocolArmyQueryList>(mode);
 }
@@ -142,7 +152,7 @@ bool ArmyListPopupLayer::onReceiveNetResponse(YkProtocol* reply) {
         return true;
     }
     // The detail of an own army is for its options to show.
-    if (const auto* report = reply->as<ProtocolArmyQueryDetail>(); report && m_table->getMode() != ArmyListMode::Own) {
+    if (const auto* report = reply->as<ProtocolArmyQueryDetail>(); report && m_armyListMode != ArmyListMode::Own) {
         onScoutReply(report);
         return true;
     }
@@ -158,15 +168,15 @@ bool ArmyListPopupLayer::onReceiveNetResponse(YkProtocol* reply) {
 }
 
 void ArmyListPopupLayer::showList(const ProtocolArmyQueryList* list) {
-    m_tabs.select(static_cast<int>(list->getMode()));
-    m_table->setMode(list->getMode());
+    m_armyListMode = list->getMode();
+    m_tabs.select(static_cast<int>(m_armyListMode));
     m_table->setDataArray(list->getArmyArray());
     m_badges[0]->setNum(list->getSelfArmyCount());
     m_badges[1]->setNum(list->getEnemyArmyCount());
 }
 
 void ArmyListPopupLayer::onWithdrawn(const TroopArmy* army) {
-    if (m_fromCity) return sendRequest<ProtocolArmyQueryList>(m_table->getMode());
+    if (m_fromCity) return sendRequest<ProtocolArmyQueryList>(m_armyListMode);
     postCommand(Command::ScrollToArmy, positionOf(army));
     backCallback();
 }
@@ -201,14 +211,17 @@ TroopArmy* ArmyListPopupLayer::findArmy(const PendingOrder* order) const {
     });
 }
 
-void ArmyListPopupLayer::removeTroopArmy(const PendingOrder* order) {
+bool ArmyListPopupLayer::removeTroopArmy(const PendingOrder* order) {
     std::vector<Ref<TroopArmy>> armies = m_table->getRows();
-    if (std::erase(armies, findArmy(order)) > 0) m_table->setDataArray(armies);
+    if (std::erase(armies, findArmy(order)) == 0) return false;
+    m_table->setDataArray(armies);
+    return true;
 }
 
-void ArmyListPopupLayer::changeTroopArmy(const PendingOrder* order) {
+bool ArmyListPopupLayer::changeTroopArmy(const PendingOrder* order) {
     const TroopArmy* army = findArmy(order);
-    if (!army) return;
+    if (!army) return false;
     army->getTroopMarch()->copy(order);
     m_table->refreshAllCells();
+    return true;
 }

@@ -29,9 +29,14 @@ public:
     void updateByDataPeriod() override;
     std::string getHelpFileName() const override { return "army_list.hlp"; }
 
+    /// The tab of the list last received.
+    ArmyListMode getArmyListMode() const { return m_armyListMode; }
+
 private:
     void addTabs(float panelWidth);
-    void tabTouchCallback(ArmyListMode mode);
+    void selfTouchCallback();
+    void enemyTouchCallback();
+    void queryList(ArmyListMode mode);
 
     void showList(const ProtocolArmyQueryList* list);
     void onWithdrawn(const TroopArmy* army);
@@ -39,10 +44,12 @@ private:
 
     /// The row that stands for the order; null if there is none.
     TroopArmy* findArmy(const PendingOrder* order) const;
-    void removeTroopArmy(const PendingOrder* order);
-    void changeTroopArmy(const PendingOrder* order);
+    /// Each answers whether a row matched.
+    bool removeTroopArmy(const PendingOrder* order);
+    bool changeTroopArmy(const PendingOrder* order);
 
     bool m_fromCity;
+    ArmyListMode m_armyListMode;
     TabGroup m_tabs; ///< numbered like the modes
     std::array<CircleNumSprite*, 2> m_badges{};
     ArmyListTableView* m_table = nullptr;

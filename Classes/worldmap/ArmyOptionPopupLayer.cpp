@@ -23,11 +23,11 @@ void ArmyOptionPopupLayer::initAsSubLayer() {
 
     m_accelerate = ui::optionButtons(this, width, 0.43f,
                                      {{"accelerate", [this] { speedUpTouchCallback(); }},
-                                      {"withdraw", [this] { sendRequest<ProtocolArmyReturn>(m_army); }},
+                                      {"withdraw", [this] { withdrawContactTouchCallback(); }},
                                       {"go_to", [this] { viewTouchCallback(); }},
-                                      {"detail", [this] { sendRequest<ProtocolArmyQueryDetail>(m_army, true); }}})
+                                      {"detail", [this] { detailTouchCallback(); }}})
                        .front();
-    m_challenge = ui::optionButtons(this, width, 0.43f, {{"challenge", [this] { challengeLair(m_army); }}}).front();
+    m_challenge = ui::optionButtons(this, width, 0.43f, {{"challenge", [this] { challengeTouchCallback(); }}}).front();
     m_challenge->setPosition(m_accelerate->getPosition());
     updateByDataPeriod();
 }
@@ -62,12 +62,25 @@ void ArmyOptionPopupLayer::speedUpTouchCallback() {
     backCallback();
 }
 
+void ArmyOptionPopupLayer::challengeTouchCallback() {
+    challengeLair(m_army);
+}
+
+/// The army list follows the reply too.
+void ArmyOptionPopupLayer::withdrawContactTouchCallback() {
+    sendRequest<ProtocolArmyReturn>(m_army);
+}
+
 void ArmyOptionPopupLayer::viewTouchCallback() {
     const Ref<WorldMapCoord> position = positionOf(m_army);
     if (m_fromCity) return requestWorldMap(position->getRow(), position->getColumn());
     postCommand(Command::ScrollToArmy, position);
     postCommand(Command::CloseArmyList);
     backCallback();
+}
+
+void ArmyOptionPopupLayer::detailTouchCallback() {
+    sendRequest<ProtocolArmyQueryDetail>(m_army, true);
 }
 
 bool ArmyOptionPopupLayer::onReceiveNetResponse(YkProtocol* reply) {

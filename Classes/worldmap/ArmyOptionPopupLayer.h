@@ -18,7 +18,10 @@ public:
 private:
     void addHeader(float width);
     void speedUpTouchCallback();
+    void challengeTouchCallback();
+    void withdrawContactTouchCallback();
     void viewTouchCallback();
+    void detailTouchCallback();
 
     Ref<TroopArmy> m_army;
     bool m_fromCity;

@@ -54,8 +54,15 @@ public:
         return false;
     }
 
+    TroopArmy* getArmy() const { return m_rally; }
+    /// Where the slot stands in the rally's table.
+    int getSlotIndex() const { return m_slotIndex; }
+    TroopArmySlot* getTroopArmySlot() const { return m_slot; }
+
 private:
-    void unlock(bool forSelf) { sendRequest<ProtocolAllianceUnlockRallySlot>(m_rally, m_slotIndex, m_slot, forSelf); }
+    void unlock(bool forSelf) {
+        sendRequest<ProtocolAllianceUnlockRallySlot>(getArmy(), getSlotIndex(), getTroopArmySlot(), forSelf);
+    }
 
     Ref<TroopArmy> m_rally;
     int m_slotIndex;
