@@ -168,6 +168,7 @@ const Finding kFindings[] = {
     {"CalmNewcomerFromLaunch", 89100003, 4974},    // troops lost while the app was away, their upkeep counted on
     {"CalmVeteranFromCombat", 89100019, 4729},     // room for ore gained while the app was away, left unused
     {"CalmVeteranFromCity", 99200009, 2749},       // food changed while the app was away, counted from its return
+    {"CalmVeteranFromCity", 99400009, 4993}, // silver above its capacity that lost a frame's making at each credit
 };
 
 void PrintTo(const Finding& finding, std::ostream* out) {

@@ -133,7 +133,11 @@ Player::Stock Player::currentStock(int status) {
 
     // A stock above its capacity, from rewards or purchases, does not grow but is not cut. What a clamp cuts off is
     // gone, and so is what was left over of it.
-    const int64_t total = saturatedSum(base, change);
+    int64_t total = saturatedSum(base, change);
+    // A message read at its arrival may stand before the moment the stock was last counted to. Counting back is exact
+    // for a stock that grew in between, but one that its capacity held had not grown, and must not lose what it
+    // would have made.
+    if (base >= capacity && change < 0 && Utils::currentTimeMillis() < since && wallMillis() >= since) total = base;
     const int64_t amount = std::max<int64_t>(0, std::min(total, std::max(capacity, base)));
     return {amount, Utils::currentTimeMillis(), amount == total ? left : Leftovers{}};
 }

@@ -215,6 +215,19 @@ TEST_F(Economy, APushReadLongAfterItArrivedHoldsFromItsArrival) {
     EXPECT_EQ(Utils::currentTimeMillis(), start + 2 * kMillisPerHour) << "the clock runs on after the reading";
 }
 
+TEST_F(Economy, AStockAboveItsCapacityKeepsWhatItHadAtAnArrivalBeforeItsLastCount) {
+    Player& player = signIn({.food = 500, .silver = 1500, .farmers = 10, .merchants = 2});
+    const int64_t arrival = Utils::currentTimeMillis();
+    advanceVirtualClock(60s);
+    player.refreshResources(); // as the screens' reads do, before the message is taken in
+    {
+        const Utils::ArrivalClock clock(arrival);
+        player.refreshResources();
+    }
+    EXPECT_EQ(player.getSilver(), 1500);
+    EXPECT_EQ(player.getFood(), 500 + 60) << "a stock below its capacity counts from the arrival";
+}
+
 TEST_F(Economy, ANewPrestigeLevelRaisesTheFoodMadeFromWhenItArrives) {
     Player& player = signIn(Login::veteran());
     advanceVirtualClock(1h);
