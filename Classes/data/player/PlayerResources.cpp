@@ -134,11 +134,14 @@ Player::Stock Player::currentStock(int status) {
     // A stock above its capacity, from rewards or purchases, does not grow but is not cut. What a clamp cuts off is
     // gone, and so is what was left over of it.
     int64_t total = saturatedSum(base, change);
-    // A message read at its arrival may stand before the moment the stock was last counted to. Counting back is exact
-    // for a stock that grew in between, but one that its capacity held had not grown, and must not lose what it
-    // would have made.
-    if (base >= capacity && change < 0 && Utils::currentTimeMillis() < since && wallMillis() >= since) total = base;
-    const int64_t amount = std::max<int64_t>(0, std::min(total, std::max(capacity, base)));
+    int64_t ceiling = std::max(capacity, base);
+    // A message read at its arrival may stand before the moment the stock was last counted to. The stock had then what
+    // it has less what it made since: nothing, if its capacity held it, and more, if it has been eaten since.
+    if (Utils::currentTimeMillis() < since && wallMillis() >= since) {
+        if (base >= capacity && change < 0) total = base;
+        ceiling = std::max(ceiling, total);
+    }
+    const int64_t amount = std::max<int64_t>(0, std::min(total, ceiling));
     return {amount, Utils::currentTimeMillis(), amount == total ? left : Leftovers{}};
 }
 

@@ -228,6 +228,23 @@ TEST_F(Economy, AStockAboveItsCapacityKeepsWhatItHadAtAnArrivalBeforeItsLastCoun
     EXPECT_EQ(player.getFood(), 500 + 60) << "a stock below its capacity counts from the arrival";
 }
 
+TEST_F(Economy, AStockAboveItsCapacityThatIsEatenLosesNothingTwiceAtAnArrivalBeforeItsLastCount) {
+    Login login = Login::veteran();
+    login.food = 10'000'000; // far above what the storage holds, and only eaten
+    login.farmers = 0;
+    Player& player = signIn(login);
+    const int64_t eatenInAnHour = player.getFinalFoodUpkeep(true) - player.getFinalFoodProduction(true);
+    ASSERT_GT(eatenInAnHour, 0);
+    const int64_t arrival = Utils::currentTimeMillis();
+    advanceVirtualClock(1h);
+    player.refreshResources();
+    {
+        const Utils::ArrivalClock clock(arrival);
+        player.refreshResources();
+    }
+    EXPECT_EQ(player.getFood(), 10'000'000 - eatenInAnHour);
+}
+
 TEST_F(Economy, ANewPrestigeLevelRaisesTheFoodMadeFromWhenItArrives) {
     Player& player = signIn(Login::veteran());
     advanceVirtualClock(1h);
