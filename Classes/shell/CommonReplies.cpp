@@ -16,7 +16,6 @@
 #include "shell/ValdruneMainLayer.h"
 #include "shell/popups/RewardPopupLayer.h"
 #include "yk/network/YkSocket.h"
-#include "yk/util/Utils.h"
 
 namespace {
 
@@ -119,10 +118,10 @@ bool ValdruneMainLayer::isOwnSignIn(YkProtocol* reply) const {
 void ValdruneMainLayer::resendCriticalRequest(YkProtocol* reply) {
     YkSocket* socket = YkSocket::sharedSocket();
     if (reply->succeeded() && isSignIn(*reply)) {
-        socket->markSignedIn(Utils::currentTimeMillis());
+        socket->markSignedIn();
         endRetries();
     } else if (socket->isSignedIn() && !isSignIn(*reply) && !reply->isDamaged()) {
-        socket->markServed();
+        socket->markAnswered();
     }
 
     auto& pending = socket->getPendingCriticalProtocolArray();

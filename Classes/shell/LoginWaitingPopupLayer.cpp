@@ -8,7 +8,6 @@
 #include "shell/WaitingLayers.h"
 #include "yk/network/YkSocket.h"
 #include "yk/ui/YkMainLayer.h"
-#include "yk/util/Utils.h"
 
 LoginWaitingPopupLayer::LoginWaitingPopupLayer(int queueSize)
     : m_queueSize(queueSize), m_line(YkSocket::sharedSocket()) {
@@ -39,7 +38,7 @@ bool LoginWaitingPopupLayer::onReceiveNetNotify(YkProtocol* push) {
     if (!result) return false;
 
     if (result->getNotifyResult() == ProtocolNotifyLoginResult::kSignedIn) {
-        YkSocket::sharedSocket()->markSignedIn(Utils::currentTimeMillis());
+        YkSocket::sharedSocket()->markSignedIn();
         sign_in::enterCity(false);
     } else if (result->getReason() == Reason::NotFound) {
         leave(); // the registration takes over the line, and the screen below takes its reply

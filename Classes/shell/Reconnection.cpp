@@ -19,7 +19,7 @@ constexpr int64_t kServedMillis = 10'000;
 
 bool hasServed(const YkSocket& socket) {
     const std::optional<int64_t> since = socket.getSignedInTime();
-    return since && (socket.hasServed() || Utils::currentTimeMillis() - *since >= kServedMillis);
+    return since && (socket.hasAnswered() || Utils::currentTimeMillis() - *since >= kServedMillis);
 }
 
 std::string retryText() {

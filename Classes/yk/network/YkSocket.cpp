@@ -381,6 +381,10 @@ void YkSocket::dropSentRequests() {
     m_sent.clear();
 }
 
+void YkSocket::markSignedIn() {
+    m_signedInAt = Utils::currentTimeMillis();
+}
+
 bool YkSocket::owesAnswer() const {
     {
         const std::scoped_lock lock(m_sendMutex);

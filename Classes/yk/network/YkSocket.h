@@ -83,15 +83,15 @@ public:
     std::vector<Ref<YkProtocol>> getCriticalProtocolArray() const;
     /// The critical requests carried over from earlier sockets, for the game to send again.
     std::deque<Ref<YkProtocol>>& getPendingCriticalProtocolArray() { return m_pendingCritical; }
-    /// The game marks a connection once the server has accepted its login, with the time by the client clock; the
-    /// pending requests wait for that.
-    void markSignedIn(int64_t now) { m_signedInAt = now; }
+    /// The game marks a connection once the server has accepted its login; the pending requests wait for that. The
+    /// connection notes when, by the client clock.
+    void markSignedIn();
     bool isSignedIn() const { return m_signedInAt.has_value(); }
     /// When the login was accepted; none before.
     std::optional<int64_t> getSignedInTime() const { return m_signedInAt; }
     /// The game marks a signed-in connection once it has answered one of the player's requests whole.
-    void markServed() { m_hasServed = true; }
-    bool hasServed() const { return m_hasServed; }
+    void markAnswered() { m_hasAnswered = true; }
+    bool hasAnswered() const { return m_hasAnswered; }
 
     /// What has crossed the connection. With the two waits below, a test moves time only when nothing is under way.
     struct Traffic {
@@ -160,6 +160,6 @@ private:
     std::optional<int64_t> m_quietSince;
     std::deque<Ref<YkProtocol>> m_pendingCritical;
     std::optional<int64_t> m_signedInAt;
-    bool m_hasServed = false;
+    bool m_hasAnswered = false;
     std::atomic<bool> m_isAbortedByApp = false;
 };
