@@ -85,8 +85,9 @@ bool ValdruneMainLayer::onReceiveNetResponse(YkProtocol* reply) {
     // A connection that nobody has signed in on is of no use. The next request finds none, and tries again.
     if (isSignIn(*reply) && !reply->succeeded() && !m_disableAutoReconnect) YkSocket::newSocket();
     if (reply->getResult() == 1 && reply->getFailedReason() == Reason::Unknown) {
-        showNotice(tr("error_unknown"));
-        if (isOwnSignIn(reply)) retryLater(); // nothing says that it will fail again
+        // Nothing says that the game's own sign-in will fail again. The box that counts down to the next try tells of
+        // it, where a notice would stay on after the line is back.
+        isOwnSignIn(reply) ? retryLater() : showNotice(tr("error_unknown"));
         return true;
     }
     if (auto* login = reply->as<ProtocolLogin>(); login && !m_disableAutoReconnect && handleLoginReply(login))

@@ -191,15 +191,14 @@ TEST(Reconnection, AReloginThatGoesWrongIsTriedAgainAfterTheWaitWithoutARequest)
     for (const char* fault : {"fail 40002 20004", "truncate 40002 1"}) {
         SCOPED_TRACE(fault);
         EXPECT_EQ(game.server().ask(fault), "ok");
+        const size_t logins = game.server().requests(kLogin).size();
         cutConnection(game);
-        EXPECT_TRUE(game.shows("error_unknown"));
-        EXPECT_TRUE(game.showsPart(tr("reconnect_in", 1)));
+        EXPECT_FALSE(game.shows("error_unknown")) << "the box that counts down to the next try tells of it";
         game.advance(1s);
         game.settle();
         EXPECT_TRUE(YkSocket::sharedSocket()->isSignedIn());
-        EXPECT_FALSE(game.showsPart(tr("error_connection_abort")));
-        game.tap("ok");
-        EXPECT_THAT(game.popups(), IsEmpty());
+        EXPECT_THAT(game.server().requests(kLogin), SizeIs(logins + 2)) << "the one that went wrong, and the next";
+        EXPECT_THAT(game.popups(), IsEmpty()) << "nothing is left to answer once the line is back";
     }
 }
 
