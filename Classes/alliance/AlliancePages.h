@@ -11,7 +11,7 @@ class AllianceMemberPage final : public CardTableView<Player, PersonCard> {
 public:
     static constexpr int kTagQuitQuestion = 1600101;
 
-    explicit AllianceMemberPage(Alliance* alliance) : m_alliance(alliance) {}
+    explicit AllianceMemberPage(Alliance* alliance);
 
 private:
     void initCard(PersonCard* card) override;
@@ -24,13 +24,17 @@ private:
 
 /// The wonder's defence, the allies under attack and the rallies.
 class AllianceWarPage final : public CardTableView<TroopArmy> {
+public:
+    AllianceWarPage();
+
+private:
     void fillCard(CardRow* card, TroopArmy* army) override;
     void touchChildCallback(Node* node, TroopArmy* army) override;
 };
 
 class AllianceApplicationPage final : public CardTableView<Player, PersonCard> {
 public:
-    explicit AllianceApplicationPage(Alliance* alliance) : m_alliance(alliance) {}
+    explicit AllianceApplicationPage(Alliance* alliance);
 
 private:
     void initCard(PersonCard* card) override;
@@ -41,7 +45,7 @@ private:
 
 class AllianceGiftTableView final : public CardTableView<AllianceGift> {
 public:
-    explicit AllianceGiftTableView(Alliance* alliance) : m_alliance(alliance) {}
+    explicit AllianceGiftTableView(Alliance* alliance);
 
 private:
     void initCard(CardRow* card) override;

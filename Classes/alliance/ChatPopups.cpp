@@ -11,7 +11,7 @@ namespace {
 class SelectLanguageTableView final : public YkTableViewOf<ChatChannel> {
     void updateCellSelf(TableViewCell* cell, ChatChannel* channel) override {
         cell->removeAllChildren();
-        rows::addPaper(cell);
+        rows::addPaper(cell, rows::kPaper, 0.98f);
         ui::label(cell, channel->getText(), 0.33f, {0.5f, 0.5f, 0.9f, 0.9f}, {.color = ui::kBrown});
     }
 

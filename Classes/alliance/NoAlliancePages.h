@@ -9,6 +9,8 @@ class YkEditBox;
 /// An alliance on offer, with "join" and "mail". It hides while it has none.
 class AllianceSprite final : public CardRow {
 public:
+    /// Laid out as the rows of the list of alliances.
+    AllianceSprite();
     bool init() override;
     void updateByData() override;
 

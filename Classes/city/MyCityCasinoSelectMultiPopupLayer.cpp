@@ -32,7 +32,7 @@ public:
 
     bool init() override {
         ui::imageButton(this, "bg_empty.png", ui::kFull, m_onTap);
-        rows::addPaper(this);
+        rows::addPaper(this, rows::kPaper, 0.98f);
         ui::label(this, tr(m_caption), 0.1f, {0.5f, 0.89f, 0.9f, 0.13f}, {.color = ui::kBrown});
         ui::icon(this, "bg_tex_0.png", {0.15f, 0.58f}, 0.2f);
         ui::icon(this, "bg_tex_0.png", {0.85f, 0.58f}, 0.2f)->setFlipX(true);

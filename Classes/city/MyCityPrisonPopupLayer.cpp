@@ -20,7 +20,29 @@ namespace {
 
 constexpr const char* kPanel = "bg_popup_25.png";
 
+/// A prisoner.
+constexpr CardLayout kPrisonerRow{
+    .paper = rows::kPaper,
+    .paperHeight = 0.98f,
+    .pictureLeft = 0.03f,
+    .pictureHeight = 0.855f,
+    .plateY = 0.72f,
+    .plateHeight = 0.3f,
+    .nameFont = 0.21f,
+    .detailY = 0.32f,
+    .detailFont = 0.2f,
+    .detailColor = ui::kMoss,
+    .buttonRight = 0.03f,
+    .buttonY = 0.32f,
+    .buttonHeight = 0.42f,
+    .gap = 0.015f,
+};
+
 class PrisonerTableView final : public CardTableView<Player, PersonCard> {
+public:
+    PrisonerTableView() : CardTableView(kPrisonerRow) {}
+
+private:
     void fillCard(PersonCard* card, Player* prisoner) override {
         const Hero* hero = prisoner->getCurrentHero();
         const int64_t remaining = hero ? hero->getExecuteTimeRemain() : 0;

@@ -43,8 +43,30 @@ std::string secondLineOf(const Summary& summary) {
     return formatText("%s:%s/%s", tr("own"), amountOf(summary.status), amountOf(summary.capacity));
 }
 
+/// A summary row.
+constexpr CardLayout kSummaryRow{
+    .paper = rows::kPaper,
+    .paperHeight = 0.98f,
+    .pictureLeft = 0.03f,
+    .pictureHeight = 0.855f,
+    .plateY = 0.72f,
+    .plateHeight = 0.3f,
+    .nameFont = 0.21f,
+    .detailY = 0.32f,
+    .detailFont = 0.2f,
+    .detailColor = ui::kMoss,
+    .buttonRight = 0.03f,
+    .buttonY = 0.32f,
+    .buttonHeight = 0.42f,
+    .gap = 0.015f,
+};
+
 /// Its rows are indexes of `kSummaries`.
 class StrongholdTableView final : public CardTableView<YkInteger> {
+public:
+    StrongholdTableView() : CardTableView(kSummaryRow) {}
+
+private:
     static constexpr int kDetailButtonTag = 4201003;
 
     void initCard(CardRow* card) override {

@@ -14,8 +14,30 @@ enum Tab { kSelfTab, kAlliesTab };
 
 constexpr int kHelpButton = 1;
 
+/// A request for help.
+constexpr CardLayout kHelpRow{
+    .paper = rows::kPaper,
+    .paperHeight = 0.98f,
+    .pictureLeft = 0.03f,
+    .pictureHeight = 0.855f,
+    .plateY = 0.72f,
+    .plateHeight = 0.3f,
+    .nameFont = 0.21f,
+    .detailY = 0.32f,
+    .detailFont = 0.2f,
+    .detailColor = ui::kMoss,
+    .buttonRight = 0.03f,
+    .buttonY = 0.32f,
+    .buttonHeight = 0.42f,
+    .gap = 0.015f,
+};
+
 /// Who asks, for what, and how many have helped.
 class PendingOrderHelpTableView final : public CardTableView<PendingOrder, PersonCard> {
+public:
+    PendingOrderHelpTableView() : CardTableView(kHelpRow) {}
+
+private:
     void initCard(PersonCard* card) override {
         card->addButton("alliance_help", kHelpButton, [card] { sendRequest<ProtocolPendingOrderHelp>(rowOf(card)); });
     }

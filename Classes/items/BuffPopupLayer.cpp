@@ -40,7 +40,7 @@ class BuffTableView final : public YkTableViewOf<Boost> {
 
     void initCell(TableViewCell* cell, YkCellItems& /*items*/) override {
         constexpr float kPictureHeight = 0.9f;
-        rows::addPaper(cell);
+        rows::addPaper(cell, rows::kPaper, 0.98f);
         rows::addPicture(cell, kPictureHeight)->setTag(kTagPicture);
 
         const float left = rows::textLeft(cell, kPictureHeight);

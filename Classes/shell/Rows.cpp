@@ -9,10 +9,10 @@ constexpr float kMargin = 0.015f;
 
 } // namespace
 
-Node* addPaper(Node* cell, const char* image) {
-    Node* paper = ui::panel(cell, {image, {20, 20, 142, 50}}, {0.5f, 0.5f, 1, 0.98f});
-    paper->setZOrder(-1);
-    return paper;
+Node* addPaper(Node* cell, const ui::Skin& paper, float height) {
+    Node* node = ui::panel(cell, paper, {0.5f, 0.5f, 1, height});
+    node->setZOrder(-1);
+    return node;
 }
 
 FramedIcon* addPicture(Node* cell, float height) {

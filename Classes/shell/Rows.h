@@ -15,9 +15,12 @@ Widget* childOf(const Node* cell, int tag) {
 
 constexpr const char* kPlainPaper = "bg_table_item_0.png";
 constexpr const char* kBrightPaper = "bg_table_item_8.png";
+/// The papers where a screen's description names no middle of its own.
+constexpr ui::Skin kPaper{kPlainPaper, {20, 20, 142, 50}};
+constexpr ui::Skin kBrightPaperSkin{kBrightPaper, {20, 20, 142, 50}};
 
-/// The paper behind a row.
-Node* addPaper(Node* cell, const char* image = kPlainPaper);
+/// The paper behind a row, centred, as wide as the row and `height` of it high, that stretches in its middle only.
+Node* addPaper(Node* cell, const ui::Skin& paper, float height);
 /// An empty frame at the left of a row.
 FramedIcon* addPicture(Node* cell, float height);
 /// Where the texts of a row begin, after such a picture.

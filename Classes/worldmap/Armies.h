@@ -23,6 +23,9 @@ void reportScoutFailure(const YkProtocol* reply, const char* targetGoneKey);
 
 /// A list of armies, each with its picture, errand and strength.
 class ArmyTableView : public CardTableView<TroopArmy> {
+public:
+    explicit ArmyTableView(const CardLayout& layout) : CardTableView(layout) {}
+
 protected:
     void fillCard(CardRow* card, TroopArmy* army) override;
 };

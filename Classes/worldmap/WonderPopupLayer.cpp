@@ -22,6 +22,24 @@ constexpr float kInnerWidth = 0.84f; // of the panel
 
 using WonderEnemyArmyListTableView = ArmyTableView;
 
+/// An army that marches on the wonder.
+constexpr CardLayout kEnemyArmyRow{
+    .paper = rows::kPaper,
+    .paperHeight = 0.98f,
+    .pictureLeft = 0.03f,
+    .pictureHeight = 0.855f,
+    .plateY = 0.72f,
+    .plateHeight = 0.3f,
+    .nameFont = 0.21f,
+    .detailY = 0.32f,
+    .detailFont = 0.2f,
+    .detailColor = ui::kMoss,
+    .buttonRight = 0.03f,
+    .buttonY = 0.32f,
+    .buttonHeight = 0.42f,
+    .gap = 0.015f,
+};
+
 /// The armies that march on the wonder.
 class WonderEnemyArmyListPopupLayer final : public ValdrunePopupLayer {
 public:
@@ -37,8 +55,8 @@ public:
     void initAsSubLayer() override {
         ValdrunePopupLayer::initAsSubLayer();
         const float width = ui::titledPanel(this, tr("enemy_army"), 0.7f);
-        m_table =
-            ui::table<WonderEnemyArmyListTableView>(this, {0.5f, 0.4505f, 0.9f * width, 0.72f}, {.rowsInView = 4});
+        m_table = ui::table<WonderEnemyArmyListTableView>(this, {0.5f, 0.4505f, 0.9f * width, 0.72f}, {.rowsInView = 4},
+                                                          kEnemyArmyRow);
         m_table->setDataArray(m_armies);
     }
     void updateByData() override { m_table->refreshAllCells(); }

@@ -120,9 +120,27 @@ bool WonderTitleDetailPopupLayer::onReceiveNetResponse(YkProtocol* reply) {
     return true;
 }
 
+/// A title.
+constexpr CardLayout kTitleRow{
+    .paper = rows::kPaper,
+    .paperHeight = 0.98f,
+    .pictureLeft = 0.03f,
+    .pictureHeight = 0.855f,
+    .plateY = 0.72f,
+    .plateHeight = 0.3f,
+    .nameFont = 0.21f,
+    .detailY = 0.32f,
+    .detailFont = 0.2f,
+    .detailColor = ui::kMoss,
+    .buttonRight = 0.03f,
+    .buttonY = 0.32f,
+    .buttonHeight = 0.42f,
+    .gap = 0.015f,
+};
+
 class WonderTitleTableView final : public CardTableView<WonderTitleData> {
 public:
-    explicit WonderTitleTableView(Player* target) : m_target(target) {}
+    explicit WonderTitleTableView(Player* target) : CardTableView(kTitleRow), m_target(target) {}
 
 private:
     static constexpr int kTagDetail = 1605004;

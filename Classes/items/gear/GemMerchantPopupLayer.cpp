@@ -80,7 +80,7 @@ bool GemShopItemSprite::init() {
 
 void GemShopItemSprite::addBackground() {
     ui::imageButton(this, "bg_empty.png", ui::kFull, [this] { itemTouchCallback(); });
-    rows::addPaper(this);
+    rows::addPaper(this, rows::kPaper, 0.98f);
     ui::icon(this, "bg_tex_0.png", {0.18f, 0.51f}, 0.5f);
     ui::icon(this, "bg_tex_0.png", {0.82f, 0.51f}, 0.5f)->setFlipX(true);
 }

@@ -38,8 +38,8 @@ private:
     static constexpr float kPictureHeight = 0.9f;
 
     void initCell(TableViewCell* cell, YkCellItems&) override {
-        rows::addPaper(cell)->setTag(kTagPlainPaper);
-        rows::addPaper(cell, rows::kBrightPaper)->setTag(kTagBrightPaper);
+        rows::addPaper(cell, rows::kPaper, 0.98f)->setTag(kTagPlainPaper);
+        rows::addPaper(cell, rows::kBrightPaperSkin, 0.98f)->setTag(kTagBrightPaper);
         rows::addPicture(cell, kPictureHeight)->setTag(kTagPicture);
 
         const float left = rows::textLeft(cell, kPictureHeight);

@@ -42,7 +42,7 @@ protected:
 private:
     void updateCellSelf(TableViewCell* cell, Object* entry) final {
         cell->removeAllChildren();
-        rows::addPaper(cell);
+        rows::addPaper(cell, rows::kPaper, 0.98f);
         addRank(cell, indexOf(entry));
         if (auto* player = dynamic_cast<Player*>(entry)) addPlayer(cell, *player);
         if (auto* alliance = dynamic_cast<Alliance*>(entry)) addAlliance(cell, alliance);

@@ -30,8 +30,8 @@ class QuestTableView final : public YkTableViewOf<QuestData> {
     static constexpr float kPictureHeight = 0.9f;
 
     void initCell(TableViewCell* cell, YkCellItems&) override {
-        rows::addPaper(cell)->setTag(kTagOpenPaper);
-        rows::addPaper(cell, rows::kBrightPaper)->setTag(kTagCompletePaper);
+        rows::addPaper(cell, rows::kPaper, 0.98f)->setTag(kTagOpenPaper);
+        rows::addPaper(cell, rows::kBrightPaperSkin, 0.98f)->setTag(kTagCompletePaper);
         rows::addPicture(cell, kPictureHeight)->setTag(kTagPicture);
 
         const float left = rows::textLeft(cell, kPictureHeight);

@@ -103,7 +103,8 @@ void PurchaseItemTableView::initCell(TableViewCell* cell, YkCellItems&) {
 void PurchaseItemTableView::updateCellSelf(TableViewCell* cell, Object* object) {
     auto* offer = static_cast<ShopItem*>(object);
     cell->removeChildByTag(kTagPaper);
-    rows::addPaper(cell, exceedsAllianceLevel(*offer) ? rows::kBrightPaper : rows::kPlainPaper)->setTag(kTagPaper);
+    rows::addPaper(cell, exceedsAllianceLevel(*offer) ? rows::kBrightPaperSkin : rows::kPaper, 0.98f)
+        ->setTag(kTagPaper);
     rows::childOf<FramedIcon>(cell, kTagPicture)
         ->setImage(isGoldDust(*offer) ? "bg_gold_dust.png" : offer->getItem()->getBgImageFileName());
     rows::childOf<YkLabelTTF>(cell, kTagName)->setString(nameOf(*offer));

@@ -6,24 +6,23 @@
 namespace {
 
 constexpr const char* kButtonImage = "bg_button_7.png";
-constexpr float kMargin = 0.03f;
-constexpr float kGap = 0.015f;
-constexpr float kUpperLine = 0.72f;
-constexpr float kLowerLine = 0.32f;
 
 } // namespace
 
 bool CardRow::init() {
-    rows::addPaper(this);
-    const float pictureWidth = ui::widthOf(this, FramedIcon::kPlainFrame, 0.855f);
-    m_picture = FramedIcon::create("", ui::fromLeft(kMargin, 0.5f, pictureWidth, 0.855f), this);
-    m_textLeft = kMargin + pictureWidth + kGap;
+    const CardLayout& layout = m_layout;
+    rows::addPaper(this, layout.paper, layout.paperHeight);
+    const float pictureWidth = ui::widthOf(this, FramedIcon::kPlainFrame, layout.pictureHeight);
+    m_picture =
+        FramedIcon::create("", ui::fromLeft(layout.pictureLeft, 0.5f, pictureWidth, layout.pictureHeight), this);
+    m_textLeft = layout.pictureLeft + pictureWidth + layout.gap;
 
-    const Rect plate = ui::fromLeft(m_textLeft, kUpperLine, 1 - kMargin - m_textLeft, 0.3f);
+    const Rect plate = ui::fromLeft(m_textLeft, layout.plateY, 1 - layout.buttonRight - m_textLeft, layout.plateHeight);
     ui::image(this, "bg_text_1.png", plate);
-    m_name = ui::label(this, "", 0.21f, {plate.x, plate.y, plate.width - 2 * kGap, plate.height},
+    m_name = ui::label(this, "", layout.nameFont, {plate.x, plate.y, plate.width - 2 * layout.gap, plate.height},
                        {.align = HAlign::Left, .edge = ui::Edge::Shadow});
-    m_detail = ui::label(this, "", 0.2f, getDetailBounds(), {.color = ui::kMoss, .align = HAlign::Left});
+    m_detail =
+        ui::label(this, "", layout.detailFont, getDetailBounds(), {.color = layout.detailColor, .align = HAlign::Left});
     return true;
 }
 
@@ -44,14 +43,17 @@ void CardRow::setDetail(const std::string& text) {
 }
 
 Rect CardRow::getButtonBounds(int place) const {
-    constexpr float kHeight = 0.42f;
-    const float width = ui::widthOf(this, kButtonImage, kHeight);
-    return ui::fromRight(1 - kMargin - static_cast<float>(place) * (width + kGap), kLowerLine, width, kHeight);
+    const CardLayout& layout = m_layout;
+    const float width = ui::widthOf(this, kButtonImage, layout.buttonHeight);
+    return ui::fromRight(1 - layout.buttonRight - static_cast<float>(place) * (width + layout.gap), layout.buttonY,
+                         width, layout.buttonHeight);
 }
 
 Rect CardRow::getDetailBounds() const {
-    const float left = m_textLeft + kGap;
-    return ui::fromLeft(left, kLowerLine, 1 - kMargin - getButtonBounds(0).width - kGap - left, 0.3f);
+    const CardLayout& layout = m_layout;
+    const float left = m_textLeft + layout.gap;
+    return ui::fromLeft(left, layout.detailY, 1 - layout.buttonRight - getButtonBounds(0).width - layout.gap - left,
+                        layout.plateHeight);
 }
 
 ButtonLabelTTF* CardRow::addButton(const char* key, int tag, std::function<void()> onTap, int place) {

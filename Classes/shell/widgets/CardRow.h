@@ -1,16 +1,43 @@
 #pragma once
 
-#include "shell/Ui.h"
+#include "shell/Rows.h"
 #include "yk/ui/YkTableView.h"
 
 #include <functional>
 #include <string>
+#include <type_traits>
 
 class FramedIcon;
+
+/// Where the rows of one list put their parts, in fractions of the row. Lists differ in these, so each keeps its own
+/// table of them beside its screen; it must outlive the list, and so is a constant.
+struct CardLayout {
+    /// The paper behind the row, and its height.
+    ui::Skin paper;
+    float paperHeight;
+    /// The picture's left edge, from the row's left edge, and its height; it stands halfway up.
+    float pictureLeft;
+    float pictureHeight;
+    /// The name's plate, "bg_text_1.png", right of the picture, and the name's font.
+    float plateY;
+    float plateHeight;
+    float nameFont;
+    /// The line of detail under the plate.
+    float detailY;
+    float detailFont;
+    Color detailColor;
+    /// The buttons, "bg_button_7.png": the first one's right edge from the row's right edge, their height and where.
+    float buttonRight;
+    float buttonY;
+    float buttonHeight;
+    /// Between the picture and the texts, and between buttons.
+    float gap;
+};
 
 /// A row of a list on parchment: a framed picture, a name on its plate, and under that a line of detail and buttons.
 class CardRow : public YkNode {
 public:
+    explicit CardRow(const CardLayout& layout) : m_layout(layout) {}
     bool init() override;
 
     /// "" is no picture.
@@ -28,11 +55,13 @@ public:
     void setNote(const std::string& text, int place = 0);
 
 protected:
+    const CardLayout& getLayout() const { return m_layout; }
     FramedIcon* getPicture() const { return m_picture; }
     YkLabelTTF* getNameLabel() const { return m_name; }
     Rect getButtonBounds(int place) const;
 
 private:
+    const CardLayout& m_layout;
     float m_textLeft = 0;
     FramedIcon* m_picture = nullptr;
     YkLabelTTF* m_name = nullptr;
@@ -40,9 +69,15 @@ private:
     YkLabelTTF* m_note = nullptr;
 };
 
-/// A list with a card for each row.
+/// A list with a card for each row. A card that is made from a `CardLayout` is given the list's.
 template <class Row, class Card = CardRow>
 class CardTableView : public YkTableViewOf<Row> {
+    static constexpr bool kIsCardRow = std::is_constructible_v<Card, const CardLayout&>;
+
+public:
+    CardTableView() requires(!kIsCardRow) = default;
+    explicit CardTableView(const CardLayout& layout) requires kIsCardRow : m_layout(&layout) {}
+
 protected:
     /// Adds a new card's controls, once.
     virtual void initCard(Card* /*card*/) {}
@@ -50,7 +85,12 @@ protected:
 
     /// The card that fills a cell, made when it is first asked for. Its buttons take their taps before the row does.
     Card* cardOf(TableViewCell* cell) const {
-        if (cell->getChildren().empty()) return ui::add<Card>({cell, this->getPriority() - 1}, ui::kFull);
+        if (cell->getChildren().empty()) {
+            if constexpr (kIsCardRow)
+                return ui::add<Card>({cell, this->getPriority() - 1}, ui::kFull, *m_layout);
+            else
+                return ui::add<Card>({cell, this->getPriority() - 1}, ui::kFull);
+        }
         return static_cast<Card*>(cell->getChildren().front().get());
     }
     /// What the card shows just now.
@@ -62,10 +102,16 @@ private:
         cardOf(cell)->setUserObject(row);
         fillCard(cardOf(cell), row);
     }
+
+    const CardLayout* m_layout = nullptr;
 };
 
 /// The same for a card that fills itself, in its `show(Row*)`.
 template <class Row, class Card>
 class RowTable : public CardTableView<Row, Card> {
+public:
+    using CardTableView<Row, Card>::CardTableView;
+
+private:
     void fillCard(Card* card, Row* row) final { card->show(row); }
 };

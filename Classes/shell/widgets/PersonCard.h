@@ -12,6 +12,7 @@ int heroLevelOf(const Player* player);
 /// A row about a player: the hero's level stands before the name, and the VIP level behind it.
 class PersonCard final : public CardRow {
 public:
+    using CardRow::CardRow;
     bool init() override;
 
     /// Without a player the level reads 0.
