@@ -20,6 +20,8 @@ public:
     void setSpriteFrame(SpriteFrame* frame, const Rect& capInsets);
     /// The frame's name, else the image file's.
     const std::string& getImageName() const { return m_imageName; }
+    /// The centre that stretches, as it is drawn: the insets given, within the image.
+    const Rect& getCapInsets() const { return m_centre; }
 
     void setPreferredSize(const Size& size) { setContentSize(size); }
 
