@@ -52,7 +52,7 @@ void AlliancePopupLayer::initAsSubLayer() {
     const float width = 0.95f * getScreenRatioFactor();
     const float left = 0.5f - width / 2;
     ui::image(this, "bg_popup_9.png", {0.5f, 0.47f, width, 0.9f});
-    createTitleButton(width, 0.86f);
+    createTitleButton(width, 0.88f);
     createImageTitle("title_alliance.png", width, 0.8f);
 
     m_header = AllianceHeader::create(m_alliance, {0.5f, 0.76f, 0.93f * width, 0.15f}, this);

@@ -125,7 +125,7 @@ void MailContentSprite::addRewards(const std::vector<Ref<Reward>>& rewards, floa
             skip(0.11f);
         }
         RewardSprite::create(reward, true, ui::fromLeft(left, y, width, kHeight), getPriority(), this);
-        addText(reward->getDisplayAmountText(), ui::fromLeft(left, y - 0.26f, width, kLineHeight), HAlign::Center);
+        addText(reward->getDisplayAmountText(), ui::fromLeft(left, y - 0.23f, width, kLineHeight), HAlign::Center);
         left += width + gap;
     }
     skip(0.05f);

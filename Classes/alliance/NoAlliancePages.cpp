@@ -65,7 +65,7 @@ bool AllianceSprite::init() {
     const auto lineAt = [&](float y) {
         return ui::fromLeft(detail.x - detail.width / 2, y, 0.7f * detail.width, 0.24f);
     };
-    m_leader = ui::label(this, "", 0.17f, lineAt(0.43f), {.color = ui::kBrown, .align = HAlign::Left});
+    m_leader = ui::label(this, "", 0.17f, lineAt(0.43f), {.color = ui::kBrown, .align = HAlign::Right});
     m_recruitment = ui::label(this, "", 0.17f, lineAt(0.2f), {.color = ui::kMoss, .align = HAlign::Left});
 
     addButton(

@@ -67,7 +67,7 @@ void ValdruneChatPanel::addTabs() {
 }
 
 void ValdruneChatPanel::addInputBar() {
-    constexpr float kY = 0.848f;
+    constexpr float kY = 0.839f;
     constexpr float kHeight = 0.076f;
     constexpr float kGap = 0.012f;
     ui::image(this, "bg_popup_6.png", ui::fromLeft(0, kY, kWidth, 0.096f));
