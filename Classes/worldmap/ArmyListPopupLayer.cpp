@@ -38,7 +38,7 @@ void onScoutReply(const ProtocolArmyQueryDetail* report) {
     showPopup(ArmyDetailPopupLayer::create(report->getSelfUnitArray(), report->getReinforcementUnitArray()));
 }
 
-/// An army.
+/// An army, in the usual proportions of a card row.
 constexpr CardLayout kArmyRow{
     .paper = rows::kPaper,
     .paperHeight = 0.98f,

@@ -69,7 +69,7 @@ private:
     Ref<TroopArmySlot> m_slot;
 };
 
-/// A rally slot.
+/// A rally slot, in the usual proportions of a card row.
 constexpr CardLayout kSlotRow{
     .paper = rows::kPaper,
     .paperHeight = 0.98f,

@@ -66,7 +66,7 @@ void reportFailure(const MarchRequest* march) {
 
 } // namespace
 
-/// A kind of troop.
+/// A kind of troop, in the usual proportions of a card row.
 constexpr CardLayout kTroopRow{
     .paper = rows::kPaper,
     .paperHeight = 0.98f,

@@ -22,12 +22,12 @@ constexpr float kInnerWidth = 0.84f; // of the panel
 
 using WonderEnemyArmyListTableView = ArmyTableView;
 
-/// An army that marches on the wonder.
+/// An army that marches on the wonder: its picture is 0.76 of the row high, 0.03 from the left, under its frame.
 constexpr CardLayout kEnemyArmyRow{
     .paper = rows::kPaper,
     .paperHeight = 0.98f,
     .pictureLeft = 0.03f,
-    .pictureHeight = 0.855f,
+    .pictureHeight = 0.76f,
     .plateY = 0.72f,
     .plateHeight = 0.3f,
     .nameFont = 0.21f,

@@ -120,10 +120,13 @@ bool WonderTitleDetailPopupLayer::onReceiveNetResponse(YkProtocol* reply) {
     return true;
 }
 
-/// A title.
+/// The paper of a title's row keeps its ends and stretches between them, over its whole height.
+constexpr ui::Skin kTitlePaper{rows::kPlainPaper, {48, 0, 86, 89}};
+
+/// A title: its paper 0.95 of the row high, its picture in a frame 0.855 high and 0.03 from the left.
 constexpr CardLayout kTitleRow{
-    .paper = rows::kPaper,
-    .paperHeight = 0.98f,
+    .paper = kTitlePaper,
+    .paperHeight = 0.95f,
     .pictureLeft = 0.03f,
     .pictureHeight = 0.855f,
     .plateY = 0.72f,
