@@ -114,7 +114,7 @@ TEST(Widgets, ThePlayerCardKeepsTheVipMarkBehindTheName) {
     const Rect name = game.findAll("Al").at(0)->getBoundingBox();
     EXPECT_NEAR(name.x, left, 0.1);
     const Rect mark = game.find<VipMark>()->getBoundingBox();
-    EXPECT_NEAR(mark.x, name.right() + 0.2 * mark.height, 0.1);
+    EXPECT_NEAR(mark.x, name.right(), 0.1);
 
     // A record without a hero, VIP level or alliance.
     card->setPlayer(makeRef<Player>());

@@ -105,6 +105,5 @@ void StartLayer::addTitle() {
     const float width = ui::widthOf(this, kLogo, height);
     ui::image(this, kLogo, {1 - 0.52f * width, 1 - 0.53f * height, width, height});
 
-    ui::label(this, "v1.2.2", 0.045f, ui::fromRight(0.99f, 0.03f, 0.3f, 0.045f),
-              {.color = ui::kGold, .align = HAlign::Right});
+    ui::label(this, "v1.2.2", 0.045f, {0.5f, 0.0225f, 1, 0.045f}, {.color = ui::kGold, .align = HAlign::Right});
 }

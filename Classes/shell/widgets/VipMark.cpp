@@ -21,5 +21,5 @@ void VipMark::show(const Player& player, const Node& name) {
     if (!vip) return;
     m_level->setNum(vip->getLevel());
     setPositionY(name.getPositionY());
-    ui::setLeft(this, name.getBoundingBox().right() + 0.2f * getContentSize().height);
+    ui::setLeft(this, name.getBoundingBox().right());
 }
