@@ -64,6 +64,18 @@ TEST(Layout, AGearCardIsFilledByItsPaper) {
     });
 }
 
+TEST(Layout, ANewPieceStandsInFrontOfTheWholeShine) {
+    Game game = Game::developed();
+    openFunction(game, "forge");
+    game.tap("gear_craft_10.png");
+    game.tap("forge");
+
+    const Node* shine = game.findAll("shine_orange.png").at(0);
+    measure::expect({
+        {"the shine is drawn at its full strength", static_cast<float>(shine->getOpacity()) / 255, 1},
+    });
+}
+
 TEST(Layout, TheGemMerchantsCardsStandSideBySide) {
     Game game = Game::developed();
     game.tap("tag_gem_merchant.png");
