@@ -1,5 +1,4 @@
-/// The places and sizes of the item screens that their descriptions give, measured on the screens as a player opens
-/// them.
+/// Where the item screens put their pieces, measured on the screens as a player opens them.
 #include "engine/widgets/TableView.h"
 #include "items/ProgressGame.h"
 #include "items/progress/DailyRewardPopupLayer.h"
