@@ -23,9 +23,8 @@ GearResultPopupLayer::GearResultPopupLayer(GearData* gear) : m_gear(gear) {
 void GearResultPopupLayer::initAsSubLayer() {
     ValdrunePopupLayer::initAsSubLayer();
     const Gear* definition = m_gear->getGear();
-    YkSprite* shine = ui::icon(this, kShine, kPicturePlace, 0.4f);
-    shine->setOpacity(130); // lines of text cross it
-    ui::spin(shine, 10);
+    // The lines that cross the shine are outlined, so that they stand out from it.
+    ui::spin(ui::icon(this, kShine, kPicturePlace, 0.4f), 10);
     FramedIcon::create(definition ? definition->getImageFileName() : "", kPicturePlace, 0.16f, this)
         ->setFrameImage(m_gear->getFrameImageName());
     ui::label(this, m_gear->getFullName(), 0.048f, {0.5f, 0.818f, 0, 0.06f}, {.edge = ui::Edge::Outline});

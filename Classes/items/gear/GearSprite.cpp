@@ -33,7 +33,7 @@ GearSprite* GearSprite::create(GearData* gear, const Rect& bounds, int priority,
 }
 
 bool GearSprite::init() {
-    rows::addPaper(this, rows::kPaper, 0.98f);
+    rows::addPaper(this, rows::kPaper, 1);
     const Rect picture = ui::fromLeft(kMargin, 0.5f, ui::widthOf(this, FramedIcon::kPlainFrame, 0.95f), 0.95f);
     m_icon = ui::addPassive<GearIcon>(this, picture);
     addLevel(picture);

@@ -126,7 +126,7 @@ void GemMerchantPopupLayer::initAsSubLayer() {
 void GemMerchantPopupLayer::addOffers(float width) {
     const float cardWidth = 0.9f * width / kColumns;
     for (int index = 0; index < kOffers; ++index) {
-        const float x = 0.5f + static_cast<float>(index % kColumns - 1) * (cardWidth + 0.004f);
+        const float x = 0.5f + static_cast<float>(index % kColumns - 1) * cardWidth;
         GemShopItemSprite::create(index, {x, index < kColumns ? 0.645f : 0.375f, cardWidth, 0.265f}, getPriority(),
                                   this);
     }

@@ -21,8 +21,9 @@ enum class Day { Claimed, Claimable, ToCome };
 class DailyRewardTableView final : public YkTableViewOf<Reward> {
     static constexpr int kTagDay = 2101000;
 
+    /// A day is as high as its row; the row is a little wider than the days in it.
     static Rect slotOf(const Node* cell, int column) {
-        return ui::shapeOf(cell, kDayImage, {(static_cast<float>(column) + 0.5f) / kColumns, 0.5f}, 0.98f);
+        return ui::shapeOf(cell, kDayImage, {(static_cast<float>(column) + 0.5f) / kColumns, 0.5f}, 1);
     }
 
     Day dayOf(const Reward* reward) const {

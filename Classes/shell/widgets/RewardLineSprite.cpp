@@ -22,8 +22,6 @@ void RewardLineSprite::updateByData() {
         const std::string text = m_showsName ? reward->getName() + " " + amount : amount;
         row.push_back(RewardSprite::create(reward, true, iconBounds, getPriority(), this));
         row.push_back(ui::label(this, text, 0.4f, {0, 0.5f, 0, 0.8f}, {.color = m_textColor}));
-        // A gap, so that an amount is not taken for the next icon's.
-        row.push_back(ui::addPassive<YkNode>(this, {0, 0.5f, 0.3f * iconBounds.width, 1}));
     }
     ui::lineUp(row, HAlign::Left);
 }
