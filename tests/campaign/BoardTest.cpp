@@ -5,7 +5,6 @@
 #include "campaign/combat/ResultPopups.h"
 #include "data/campaign/CampaignEnemyCache.h"
 #include "data/text/StringResCache.h"
-#include "engine/widgets/ProgressTimer.h"
 
 #include <gmock/gmock.h>
 
@@ -72,32 +71,6 @@ TEST(Board, AUsedUpResurrectionLosesItsMark) {
     game.find<LevelFloorSprite>()->refreshSkill();
     game.settle();
     EXPECT_FALSE(game.shows("enemy_skill_1.png"));
-}
-
-TEST(Board, OnlyAnEarnedStarShinesInFullAndTheExperienceRisesWithinItsCell) {
-    Game game = Game::inCity();
-    const Bout bout(game, {}, {Enemy{}});
-    bout.touch(0);
-    poke(game, bout.slot(0));
-    const float cellHeight = game.find<LevelFloorSprite>()->getWorldBoundingBox().height / FloorCombatData::kRowCount;
-    const float middle = centreOf(game, bout.slot(0)).y;
-    float highest = 0;
-    for (int frame = 0; frame < 180; ++frame, game.step())
-        for (const Node* line : game.findAll("tag_exp_teal.png"))
-            highest = std::max(highest, line->getWorldBoundingBox().top());
-    EXPECT_GT(highest, middle);
-    EXPECT_LE(highest, middle + cellHeight / 2) << "over no neighbour";
-    game.settle();
-
-    ASSERT_EQ(bout->getScore(), 50);
-    std::vector<const ProgressTimer*> stars;
-    for (const Node* gray : game.findAll("tag_star_gray.png"))
-        for (const Node* child : gray->getParent()->getChildren())
-            if (const auto* light = dynamic_cast<const ProgressTimer*>(child)) stars.push_back(light);
-    ASSERT_EQ(stars.size(), 3u);
-    EXPECT_EQ(stars[0]->getOpacity(), 255);
-    EXPECT_NEAR(stars[1]->getPercentage(), 83, 1);
-    EXPECT_LT(stars[1]->getOpacity(), 255) << "83% of the way is not yet a star";
 }
 
 TEST(Board, TheStairWarnsOfEnemiesOnceAndOfLootAlways) {

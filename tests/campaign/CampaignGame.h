@@ -2,6 +2,7 @@
 /// The ways into the campaign that several tests take.
 
 #include "support/Arena.h"
+#include "support/Guide.h"
 
 inline void openCampaignMap(Game& game) {
     game.tap("tag_campaign.png");
@@ -18,6 +19,17 @@ inline void openFirstCampaign(Game& game) {
 inline void askWhereItDrops(Game& game) {
     game.tap("gear_craft_10.png");
     game.tap("obtain_method");
+}
+
+/// From the level detail, with all the troops, to the board of the selected level.
+inline void startSelectedLevel(Game& game) {
+    game.tap("start_a_level");
+    hearTheGuide(game);
+    game.tap(Target("max").near("launch_attack"));
+    game.tap("launch_attack");
+    game.stepUntil([&] { return game.shows("text_floor.png"); });
+    game.settle();
+    hearTheGuide(game);
 }
 
 inline void longTouch(Game& game, const LevelSlot& slot) {

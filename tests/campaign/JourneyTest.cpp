@@ -28,16 +28,6 @@ using testing::IsEmpty;
 
 constexpr int kBarrackTag = 4300000;
 
-void startSelectedLevel(Game& game) {
-    game.tap("start_a_level");
-    hearTheGuide(game);
-    game.tap(Target("max").near("launch_attack"));
-    game.tap("launch_attack");
-    game.stepUntil([&] { return game.shows("text_floor.png"); });
-    game.settle();
-    hearTheGuide(game);
-}
-
 void selectLevel(Game& game, int index) {
     game.tap(game.findAll(tr("level_10" + std::to_string(index + 1))).at(0)->getParent());
 }
@@ -217,8 +207,6 @@ TEST(Campaign, ARunThatWasReportedBeforeEndsWithoutAVictory) {
 TEST(Campaign, ADefeatLeadsToTheForgeAndTheForgeBackToALevel) {
     Game game = Game::developed();
     Bout(game, {.morale = 50}, {Enemy{}}).touch({0, 0});
-    const Rect close = game.findAll("button_close.png").at(0)->getWorldBoundingBox();
-    EXPECT_TRUE(close.intersection(game.findAll("text_floor.png").at(0)->getWorldBoundingBox()).isEmpty());
     game.tap("forge_new_gear");
     game.waitFor("gear_craft_10.png");
     askWhereItDrops(game);

@@ -108,11 +108,9 @@ float LevelFloorEffects::showTakeCurseDamage(const LevelSlot& slot, float delay)
 }
 
 float LevelFloorEffects::showExp(const LevelSlot& slot, int64_t amount, float delay) {
-    // Low in the cell, so that it ends its rise still inside it, over no neighbour's portal or pickup.
-    constexpr float kStartY = 0.25f;
     Node* line = fx::addGroup(this, LevelFloorSprite::getCellBounds(slot));
-    ui::lineUp({ui::icon(line, "tag_exp_teal.png", {0.5f, kStartY}, 0.26f),
-                ui::digits(line, ui::kTealDigits, amount, {0.5f, kStartY, 1, 0.22f})},
+    ui::lineUp({ui::icon(line, "tag_exp_teal.png", {0.5f, 0.5f}, 0.26f),
+                ui::digits(line, ui::kTealDigits, amount, {0.5f, 0.5f, 1, 0.22f})},
                HAlign::Center);
     const Point rise(0, line->getContentSize().height / 2);
     fx::playOnce(line, delay, {act::parallel({act::fadeIn(0.6f), act::moveBy(0.6f, rise)}), act::delay(0.6f)});

@@ -112,15 +112,11 @@ void LevelCombatHud::refreshFloorInfo() {
 }
 
 void LevelCombatHud::refreshScore() {
-    constexpr std::uint8_t kEarnedOpacity = 255;
-    constexpr std::uint8_t kTowardsOpacity = 120;
     const auto& thresholds = CampaignCache::getInstance()->getCampaignRankThreshold();
     const int rank = m_run->getRank();
     for (int i = 0; i < Level::kStarsMax; ++i) {
         const float towards = static_cast<float>(m_run->getScore()) / static_cast<float>(std::max(1, thresholds[i]));
         m_stars[i].light->setPercentage(i < rank ? 100 : i == rank ? towards * 100 : 0);
-        // A star nearly filled would read as earned; only an earned one shines in full.
-        m_stars[i].light->setOpacity(i < rank ? kEarnedOpacity : kTowardsOpacity);
         pulse(m_stars[i].group);
     }
 }

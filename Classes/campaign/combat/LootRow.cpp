@@ -36,7 +36,3 @@ void addLootRow(Node* parent, const std::vector<Ref<Reward>>& rewards, float y, 
         x += step;
     }
 }
-
-float lootRowWidth(const Node* parent, size_t count, float iconHeight) {
-    return static_cast<float>(count) * spacingOf(parent, count, iconHeight).step;
-}

@@ -35,7 +35,7 @@ void playFanfare(const char* sound) {
 LevelCombatResultWinPopupLayer::LevelCombatResultWinPopupLayer(RunMode mode, int64_t expGain)
     : m_mode(mode), m_expGain(expGain) {
     setAnimationType(PopupAnimation::None);
-    addUsedImageNames({"bg_text_21.png", "shine_gold.png", "tag_star_light_large.png", kAdviceSkin.image});
+    addUsedImageNames({"bg_text_21.png", "shine_gold.png", "tag_star_light_large.png"});
     addSoundFile("victory.mp3");
     addSoundFile("star.mp3");
 }
@@ -44,13 +44,7 @@ void LevelCombatResultWinPopupLayer::initAsSubLayer() {
     ValdrunePopupLayer::initAsSubLayer();
     const LevelCombatData* run = LevelCombatData::getInstance();
     addBanner();
-    if (run && !run->getRewardObtainArray().empty()) {
-        // A plate of its own, so that no tile of the board beneath seems to be part of the loot.
-        constexpr float kIconHeight = 0.15f;
-        const auto& loot = run->getRewardObtainArray();
-        ui::panel(this, kAdviceSkin, {0.5f, 0.375f, lootRowWidth(this, loot.size(), kIconHeight) + 0.04f, 0.23f});
-        addLootRow(this, loot, 0.4f, kIconHeight);
-    }
+    if (run) addLootRow(this, run->getRewardObtainArray(), 0.4f, 0.15f);
     ui::button(this, "bg_button_0.png", tr("continue"), {0.5f, 0.175f}, 0.11f, [this] {
         continueTouchCallback();
     })->setLabelColor(ui::kGold);
@@ -108,8 +102,10 @@ void LevelCombatResultFailedPopupLayer::initAsSubLayer() {
     addAdvice(0.19f, "train_army", "train_army_tip", &Self::trainCallback);
     addAdvice(0.5f, "research_technology", "research_technology_tip", &Self::researchCallback);
     addAdvice(0.81f, "forge_new_gear", "forge_new_gear_tip", &Self::heroCallback);
-    // On the corner of the advice, clear of the combat screen's own figures at the top right.
-    ui::imageButton(this, "button_close.png", {0.945f, 0.54f}, 0.12f, [this] { exitCallback(); });
+    const float closeHeight = 0.12f;
+    ui::imageButton(this, "button_close.png",
+                    ui::fromRight(1, 0.94f, ui::widthOf(this, "button_close.png", closeHeight), closeHeight),
+                    [this] { exitCallback(); });
     playFanfare("defeat.mp3");
 }
 

@@ -100,12 +100,14 @@ void CampaignDetailPopupLayer::Line::show(const std::string& text, bool hasPlus,
 
 void CampaignDetailPopupLayer::addChest(const Rect& bounds) {
     YkNode* box = addBox(bounds);
-    const Point centre(0.5f, 0.625f);
+    // Heights in the popup's fractions, placed in the box's.
+    const auto inBox = [&bounds](float y) { return 0.5f + (y - bounds.y) / bounds.height; };
+    const Point centre(0.5f, inBox(0.794f));
     m_shine = ui::icon(box, "shine_gold_small.png", centre, 1.1f);
     ui::spin(m_shine, 4);
     m_shine->runAction(act::forever(act::sequence({act::fadeOut(0.66f), act::fadeIn(0.66f), act::delay(0.68f)})));
-    ui::imageButton(box, "tag_chest.png", centre, 0.7f, [this] { chestTouchCallback(); });
-    m_chestStars = addLine(box, {0.5f, 0.16f, 1, 0.3f}, "tag_star_light.png", colors::kWhite);
+    ui::imageButton(box, "tag_chest.png", centre, 0.14f / bounds.height, [this] { chestTouchCallback(); });
+    m_chestStars = addLine(box, {0.5f, inBox(0.699f), 1, 0.3f}, "tag_star_light.png", colors::kWhite);
 }
 
 void CampaignDetailPopupLayer::addLevelFacts(const Rect& bounds) {
