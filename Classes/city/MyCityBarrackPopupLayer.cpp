@@ -19,7 +19,8 @@ public:
         m_stock = city::addValueRow(this, m_width, 0.5915f, "own", "tag_militia.png");
         m_capacity = city::addValueRow(this, m_width, 0.4715f, "capacity", "tag_militia.png");
         m_production = city::addValueRow(this, m_width, 0.3515f, "production", "tag_militia.png");
-        ui::add<WorkerRow>(this, WorkerRow::boundsIn(m_width), m_barrack, BuildingId::Barrack, ShopGroupType::Militia);
+        ui::add<WorkerRow>(this, WorkerRow::boundsIn(m_width, 0.1815f), m_barrack, BuildingId::Barrack,
+                           ShopGroupType::Militia);
         return true;
     }
 

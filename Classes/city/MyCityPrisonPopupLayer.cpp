@@ -20,12 +20,12 @@ namespace {
 
 constexpr const char* kPanel = "bg_popup_25.png";
 
-/// A prisoner.
+/// A prisoner: the hero's face at the left, 0.76 of the row high.
 constexpr CardLayout kPrisonerRow{
     .paper = rows::kPaper,
     .paperHeight = 0.98f,
     .pictureLeft = 0.03f,
-    .pictureHeight = 0.855f,
+    .pictureHeight = 0.76f,
     .plateY = 0.72f,
     .plateHeight = 0.3f,
     .nameFont = 0.21f,
@@ -36,6 +36,7 @@ constexpr CardLayout kPrisonerRow{
     .buttonY = 0.32f,
     .buttonHeight = 0.42f,
     .gap = 0.015f,
+    .faceHeight = 0.76f,
 };
 
 class PrisonerTableView final : public CardTableView<Player, PersonCard> {

@@ -48,7 +48,7 @@ void MyCityResourcePopupLayer::initAsSubLayer() {
     const float width = addPanel(m_trade.panel);
     addOrderRow(width, 0.7035f, 0.108f);
     addValueRows(width);
-    ui::add<WorkerRow>(this, WorkerRow::boundsIn(width), this, getBuildingId(), m_trade.shopGroup);
+    ui::add<WorkerRow>(this, WorkerRow::boundsIn(width, 0.2115f), this, getBuildingId(), m_trade.shopGroup);
     m_starving = ui::icon(this, "text_starving.png", {0.5f - 0.36f * width, 0.5695f}, 0.16f);
     updateByData();
 }

@@ -60,7 +60,7 @@ public:
             const bool startsRow = place % 2 == 0;
             if (startsRow) y -= kRowHeight;
             if (cells[place] == kBlank) continue;
-            const Rect bounds = ui::fromLeft(startsRow ? 0 : 0.51f, y, 0.49f, 0.08f);
+            const Rect bounds(startsRow ? 0.25f : 0.75f, y, 0.5f, 0.08f);
             m_lines.push_back({cells[place], ui::label(this, "", 0.05f, bounds, {.align = HAlign::Left})});
         }
         rows::growDownTo(this, y - kRowHeight / 2);

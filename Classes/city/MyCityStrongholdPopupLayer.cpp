@@ -43,21 +43,22 @@ std::string secondLineOf(const Summary& summary) {
     return formatText("%s:%s/%s", tr("own"), amountOf(summary.status), amountOf(summary.capacity));
 }
 
-/// A summary row.
+/// A summary row: the picture 0.025 from the left, 0.9 of the row high; the first line on its plate at 0.725; the
+/// second at 0.275; "detail" 0.025 from the right end.
 constexpr CardLayout kSummaryRow{
     .paper = rows::kPaper,
     .paperHeight = 0.98f,
-    .pictureLeft = 0.03f,
-    .pictureHeight = 0.855f,
-    .plateY = 0.72f,
+    .pictureLeft = 0.025f,
+    .pictureHeight = 0.9f,
+    .plateY = 0.725f,
     .plateHeight = 0.3f,
-    .nameFont = 0.21f,
-    .detailY = 0.32f,
-    .detailFont = 0.2f,
+    .nameFont = 0.2f,
+    .detailY = 0.275f,
+    .detailFont = 0.20125f,
     .detailColor = ui::kMoss,
-    .buttonRight = 0.03f,
+    .buttonRight = 0.025f,
     .buttonY = 0.32f,
-    .buttonHeight = 0.42f,
+    .buttonHeight = 0.5175f,
     .gap = 0.015f,
 };
 

@@ -14,22 +14,26 @@ enum Tab { kSelfTab, kAlliesTab };
 
 constexpr int kHelpButton = 1;
 
-/// A request for help.
+/// A request for help: the asker's face 0.76 of the row high, 0.03 from the left; the level's badge 0.38 high and the
+/// nickname in 0.1976 on a plate 0.304 high; the order at 0.31 in 0.209.
 constexpr CardLayout kHelpRow{
     .paper = rows::kPaper,
     .paperHeight = 0.98f,
     .pictureLeft = 0.03f,
-    .pictureHeight = 0.855f,
+    .pictureHeight = 0.76f,
     .plateY = 0.72f,
-    .plateHeight = 0.3f,
-    .nameFont = 0.21f,
-    .detailY = 0.32f,
-    .detailFont = 0.2f,
+    .plateHeight = 0.304f,
+    .nameFont = 0.1976f,
+    .detailY = 0.31f,
+    .detailFont = 0.209f,
     .detailColor = ui::kMoss,
     .buttonRight = 0.03f,
     .buttonY = 0.32f,
     .buttonHeight = 0.42f,
     .gap = 0.015f,
+    .faceHeight = 0.76f,
+    .badgeHeight = 0.38f,
+    .nicknameFont = 0.1976f,
 };
 
 /// Who asks, for what, and how many have helped.
@@ -68,7 +72,7 @@ void PendingOrderHelpPopupLayer::initAsSubLayer() {
     ValdrunePopupLayer::initAsSubLayer();
     const float width = ui::titledPanel(this, tr("alliance_help"), 0.7f);
     m_tabs.addColumn(
-        this, width, {tr("self"), tr("ally")}, [this](int tab) { tabTouchCallback(tab); }, 0.14675f);
+        this, width, {tr("self"), tr("ally")}, [this](int tab) { tabTouchCallback(tab); }, 0.14675f, 0.35f);
     m_tabs.select(kAlliesTab);
 
     m_table = ui::table<PendingOrderHelpTableView>(this, {0.5f, 0.50675f, 0.9f * width, 0.6075f}, {.rowsInView = 3.3f});

@@ -13,7 +13,7 @@ class OrderListRow final : public YkNode {
 public:
     bool init() override {
         const float buttonWidth = ui::widthOf(this, "bg_button_8.png", 1);
-        m_text = ui::label(this, "", 0.45f, ui::fromLeft(0, 0.5f, 0.99f - buttonWidth, 0.9f), {.align = HAlign::Left});
+        m_text = ui::label(this, "", 0.45f, ui::fromLeft(0, 0.5f, 1 - buttonWidth, 0.9f), {.align = HAlign::Left});
         m_buttons = ui::add<OrderButtons>(this, ui::fromRight(1, 0.5f, buttonWidth, 1), "bg_button_8.png");
         return true;
     }

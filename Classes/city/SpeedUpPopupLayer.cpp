@@ -64,7 +64,9 @@ void SpeedUpPopupLayer::addTimeRow(float panelWidth) {
     constexpr float kHeight = 0.08f;
     const float right = 0.5f + 0.45f * panelWidth;
     const float barWidth = 0.3f * panelWidth;
-    m_bar = ProgressBar::create(ui::fromRight(right, kY, barWidth, kHeight), this);
+    constexpr float kTimeFont = 0.032f / kHeight;
+    m_bar = ProgressBar::create(ui::fromRight(right, kY, barWidth, kHeight), this, "bar_purple.png", "bar_bg_3.png",
+                                kTimeFont);
     ui::label(this, tr("remain"), 0.04f, ui::fromRight(right - barWidth - 0.01f, kY, 0.2f * panelWidth, kHeight),
               {.align = HAlign::Right});
 }

@@ -7,8 +7,8 @@
 #include "shell/Requests.h"
 #include "shell/Screens.h"
 
-Rect WorkerRow::boundsIn(float panelWidth) {
-    return {0.5f, 0.1815f, city::kInnerWidth * panelWidth, 0.108f};
+Rect WorkerRow::boundsIn(float panelWidth, float y) {
+    return {0.5f, y, city::kInnerWidth * panelWidth, 0.108f};
 }
 
 bool WorkerRow::init() {

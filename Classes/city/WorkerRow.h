@@ -7,8 +7,8 @@
 /// The foot of a building that has workers: how many they are, a "+" for more, and "buy" for what they make.
 class WorkerRow final : public YkNode {
 public:
-    /// Its place in a popup with a panel of that width.
-    static Rect boundsIn(float panelWidth);
+    /// Its place in a popup with a panel of that width, centred at `y`.
+    static Rect boundsIn(float panelWidth, float y);
 
     /// `popup` is the ancestor that steps aside for the workers' popup.
     WorkerRow(YkPopupLayer* popup, BuildingId building, ShopGroupType shopGroup)

@@ -32,6 +32,11 @@ struct CardLayout {
     float buttonHeight;
     /// Between the picture and the texts, and between buttons.
     float gap;
+    /// A row about a player (`PersonCard`): the hero's face in the picture's place, the level's badge at the start of
+    /// the plate, and the nickname's font.
+    float faceHeight = 0.8f;
+    float badgeHeight = 0.36f;
+    float nicknameFont = 0.2f;
 };
 
 /// A row of a list on parchment: a framed picture, a name on its plate, and under that a line of detail and buttons.

@@ -14,16 +14,16 @@ int heroLevelOf(const Player* player) {
 
 bool PersonCard::init() {
     CardRow::init();
-    constexpr float kBadgeHeight = 0.36f;
+    const float badgeHeight = getLayout().badgeHeight;
     const Size size = getContentSize();
     const Rect plate = getNameLabel()->getBoundingBox();
     const float y = plate.centre().y / size.height;
-    const float badge = kBadgeHeight * size.height;
+    const float badge = badgeHeight * size.height;
 
-    m_level = rows::addLevelPlate(this, {(plate.x + badge / 4) / size.width, y}, kBadgeHeight);
-    m_nickname = ui::label(this, "", 0.2f, {0, y, 0, 0.3f}, {.edge = ui::Edge::Shadow});
+    m_level = rows::addLevelPlate(this, {(plate.x + badge / 4) / size.width, y}, badgeHeight);
+    m_nickname = ui::label(this, "", getLayout().nicknameFont, {0, y, 0, 0.3f}, {.edge = ui::Edge::Shadow});
     m_vip = VipMark::create(0.22f, this);
-    m_mark = FramedIcon::create("", {(plate.right() - badge / 2) / size.width, y}, kBadgeHeight, this);
+    m_mark = FramedIcon::create("", {(plate.right() - badge / 2) / size.width, y}, badgeHeight, this);
     m_mark->setFrameImage("");
     m_nameBox = {plate.x + badge, plate.y, plate.width - 4 * badge, plate.height};
     return true;
@@ -43,8 +43,8 @@ void PersonCard::setPortrait(const Player& player) {
     if (m_face && m_face->getHero() == player.getCurrentHero()) return;
     if (m_face) m_face->removeFromParent();
     getPicture()->setVisible(false);
-    m_face = HeroFaceSprite::create(player.getCurrentHero(), ui::shapeOf(this, "frame_face.png", {}, 0.8f),
-                                    getPriority(), this);
+    m_face = HeroFaceSprite::create(
+        player.getCurrentHero(), ui::shapeOf(this, "frame_face.png", {}, getLayout().faceHeight), getPriority(), this);
     m_face->setPosition(getPicture()->getPosition());
 }
 

@@ -2,11 +2,12 @@
 
 #include "yk/ui/YkProgressTimerEx.h"
 
-ProgressBar* ProgressBar::create(const Rect& bounds, Node* parent, const std::string& fill, const std::string& track) {
+ProgressBar* ProgressBar::create(const Rect& bounds, Node* parent, const std::string& fill, const std::string& track,
+                                 float textFont) {
     auto* bar = ui::addPassive<ProgressBar>(parent, bounds);
     YkProgressTimerEx::create(track, ui::kFull, bar)->setPercentage(100);
     bar->m_fill = YkProgressTimerEx::create(fill, ui::kFull, bar);
-    bar->m_label = ui::label(bar, "", 0.5f, ui::kFull, {.edge = ui::Edge::Shadow});
+    bar->m_label = ui::label(bar, "", textFont, ui::kFull, {.edge = ui::Edge::Shadow});
     return bar;
 }
 

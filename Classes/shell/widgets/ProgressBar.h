@@ -7,8 +7,9 @@ class YkProgressTimerEx;
 /// A bar in its track, with a white text on it. It starts empty.
 class ProgressBar final : public YkNode {
 public:
+    /// The text's font is a fraction of the bar's height.
     static ProgressBar* create(const Rect& bounds, Node* parent, const std::string& fill = "bar_purple.png",
-                               const std::string& track = "bar_bg_3.png");
+                               const std::string& track = "bar_bg_3.png", float textFont = 0.5f);
 
     void setPercentage(float percentage);
     void setText(const std::string& text) { m_label->setString(text); }

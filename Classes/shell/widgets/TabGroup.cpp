@@ -58,14 +58,15 @@ ButtonLabelTTF* TabGroup::add(ui::Host host, const std::string& text, const Rect
 }
 
 void TabGroup::addColumn(ui::Host host, float panelWidth, const std::vector<std::string>& texts,
-                         const std::function<void(int)>& onTap, float bottom) {
+                         const std::function<void(int)>& onTap, float bottom, float reach) {
     // On a narrow screen the tabs shrink to the room between the panel and the screen's edge; shrunk as far as they
     // go, they slip further behind the panel, and their texts keep to what still shows.
     const float fullWidth = ui::widthOf(host.node, "bg_button_5.png", kHeight);
     const float panelRight = 0.5f + panelWidth / 2;
     const float scale = std::clamp((1 - kScreenMargin - panelRight) / (0.95f * fullWidth), 0.6f, 1.0f);
     const float width = scale * fullWidth;
-    const float x = std::min(panelRight + 0.45f * width, 1 - kScreenMargin - width / 2);
+    const float x = std::min(panelRight + reach * width, 1 - kScreenMargin - width / 2);
+    // The look's share is that of a tab whose centre stands 0.45 of its width out.
     const float covered = m_look.covered + (panelRight + 0.45f * width - x) / width;
     const float height = scale * kHeight;
     float y = bottom + texts.size() * height;

@@ -33,9 +33,9 @@ public:
     ButtonLabelTTF* add(ui::Host host, const std::string& text, Point centre, MenuCallback onTap,
                         float height = kHeight);
     /// Stacks tabs along the right edge of a centred panel, clear of the screen's edge. They are listed, and numbered,
-    /// from the top down.
+    /// from the top down. Their centres stand `reach` of a tab's width right of the panel's edge.
     void addColumn(ui::Host host, float panelWidth, const std::vector<std::string>& texts,
-                   const std::function<void(int index)>& onTap, float bottom = 0.15125f);
+                   const std::function<void(int index)>& onTap, float bottom = 0.15125f, float reach = 0.45f);
 
     void select(int index);
     /// -1 before the first `select`.
