@@ -1,6 +1,7 @@
 #include "city/BuildingLevelUpPopupLayer.h"
 
 #include "city/CityUi.h"
+#include "data/orders/CityOrders.h"
 #include "data/player/Cost.h"
 #include "data/text/Phrases.h"
 #include "protocol/building/ProtocolBuildingLevelUp.h"
@@ -50,10 +51,29 @@ BuildingLevelUpPopupLayer::Subject BuildingLevelUpPopupLayer::findSubject() cons
     return describe(BuildingCache::getInstance()->getBuilding(id), ownBuildingLevel(id));
 }
 
+BuildingLevelUpPopupLayer::Standing BuildingLevelUpPopupLayer::findStanding() const {
+    const Player* player = ownPlayer();
+    if (m_mode == Mode::Building) {
+        const auto id = static_cast<BuildingId>(m_id);
+        return {ownBuildingLevel(id), player->getPendingOrder(OrderType::Building, id) != nullptr};
+    }
+    const bool isUnderWay = std::ranges::any_of(player->getPendingOrderArray(), [this](const PendingOrder* order) {
+        const auto* research = dynamic_cast<const PendingOrderResearch*>(order);
+        return research && research->getResearch() && research->getResearch()->getId() == m_id;
+    });
+    return {ownResearchLevel(m_id), isUnderWay};
+}
+
+/// The popup shows the costs of one level. Once that level is under way or built, a tap would ask for the next.
+ValdrunePopupLayer::Renewal BuildingLevelUpPopupLayer::renewAfterSignIn() {
+    return findStanding() == m_shown ? Renewal::Stays : Renewal::Closes;
+}
+
 // Layout
 
 void BuildingLevelUpPopupLayer::initAsSubLayer() {
     ValdrunePopupLayer::initAsSubLayer();
+    m_shown = findStanding();
     const Subject subject = findSubject();
     const std::string title = nameWithLevel(subject.name, int64_t{subject.level} + 1);
     const float width = city::addTitledPanel(this, title, "bg_popup_10.png");

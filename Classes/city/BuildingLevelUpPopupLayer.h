@@ -23,6 +23,7 @@ public:
     bool onReceiveNetResponse(YkProtocol* reply) override;
     void updateByData() override;
     std::string getHelpFileName() const override;
+    Renewal renewAfterSignIn() override;
 
 private:
     /// The building or research, as far as this screen tells them apart.
@@ -33,9 +34,17 @@ private:
         const UpgradeLevel* next = nullptr;    ///< null at the last level
     };
 
+    /// The level it stands at, and whether its next one is under way: a change means that what is shown is done.
+    struct Standing {
+        int level = 0;
+        bool isUnderWay = false;
+        bool operator==(const Standing&) const = default;
+    };
+
     void onEnterEnd() override;
 
     Subject findSubject() const;
+    Standing findStanding() const;
     void addSection(const char* key, float headerY, float boxY, float boxHeight);
     void addRequirements(const UpgradeLevel& next);
     void addResults(const UpgradeLevel& next, const UpgradeLevel* current);
@@ -45,6 +54,7 @@ private:
 
     Mode m_mode;
     int m_id;
+    Standing m_shown;
     float m_innerWidth = 0;
     float m_textLeft = 0;
     std::vector<YkLabelTTF*> m_prerequisites; ///< Each has its group as its user object.

@@ -149,7 +149,7 @@ void TroopTrainPopupLayer::sliderChangeCallback() {
 void TroopTrainPopupLayer::trainTouchCallback() {
     Player* player = ownPlayer();
     if (m_troop->isTrap() || player->getFinalFoodWorkerProduction() >= player->getFinalFoodUpkeep(true))
-        return sendRequest<ProtocolBuildingTrainTroop>(m_troop->getId(), getAmount());
+        return sendCounted<ProtocolBuildingTrainTroop>(m_troop->getId(), getAmount());
     const auto batch = makeRef<TroopData>();
     batch->setTroop(m_troop);
     batch->setAmount(getAmount());
@@ -165,15 +165,32 @@ bool TroopTrainPopupLayer::onMessageLayerResult(int button, int tag, const YkUse
         return ValdrunePopupLayer::onMessageLayerResult(button, tag, userObject);
     if (button != kButtonOk) return true;
     if (tag == kTagDemolish) {
-        sendRequest<ProtocolBuildingDeleteTroop>(m_troop->getId());
+        sendCounted<ProtocolBuildingDeleteTroop>(m_troop->getId());
     } else if (const auto* batch = userObject.as<TroopData>()) {
-        sendRequest<ProtocolBuildingTrainTroop>(batch->getTroop()->getId(), batch->getAmount());
+        sendCounted<ProtocolBuildingTrainTroop>(batch->getTroop()->getId(), batch->getAmount());
     }
     return true;
 }
 
+template <class Message, class... Fields>
+void TroopTrainPopupLayer::sendCounted(Fields... fields) {
+    m_beforeRequest = findStanding();
+    sendRequest<Message>(fields...);
+}
+
+TroopTrainPopupLayer::Standing TroopTrainPopupLayer::findStanding() const {
+    return {m_troop->getAmount(), m_troop->isTrap() ? ownPlayer()->getPendingOrderCount(OrderType::TroopTrain) : 0};
+}
+
+/// A request whose answer was lost has been carried out when the troop stands otherwise than before it.
+ValdrunePopupLayer::Renewal TroopTrainPopupLayer::renewAfterSignIn() {
+    return m_beforeRequest && findStanding() != *m_beforeRequest ? Renewal::Closes : Renewal::Stays;
+}
+
 bool TroopTrainPopupLayer::onReceiveNetResponse(YkProtocol* reply) {
     if (ValdrunePopupLayer::onReceiveNetResponse(reply)) return true;
+    const bool isOwn = reply->getID() == MessageId::BuildingTrainTroop || reply->getID() == MessageId::BuildingDeleteTroop;
+    if (isOwn) m_beforeRequest.reset();
     if (reply->getID() == MessageId::BuildingTrainTroop) {
         onTrainReply(reply);
         return true;

@@ -2,6 +2,7 @@
 
 #include "shell/ValdrunePopupLayer.h"
 
+#include <optional>
 #include <vector>
 
 class CostSprite;
@@ -24,6 +25,7 @@ public:
     bool onReceiveNetResponse(YkProtocol* reply) override;
     void updateByData() override;
     std::string getHelpFileName() const override { return "troop_train.hlp"; }
+    Renewal renewAfterSignIn() override;
 
 private:
     YkNode* addBox(const Rect& bounds);
@@ -36,6 +38,17 @@ private:
     void trainTouchCallback();
     void demolishTouchCallback();
     void onTrainReply(const YkProtocol* reply);
+    /// Sends a request that closes the popup on success, and notes how the troop stood before it.
+    template <class Message, class... Fields>
+    void sendCounted(Fields... fields);
+
+    /// What a training or a dismissal changes: the amount held and, of traps, the builds under way.
+    struct Standing {
+        int64_t amount = 0;
+        int builds = 0;
+        bool operator==(const Standing&) const = default;
+    };
+    Standing findStanding() const;
 
     Ref<Troop> m_troop;
     /// The slider holds a float, which cannot tell large amounts exactly.
@@ -45,4 +58,6 @@ private:
     YkSlider* m_slider = nullptr;
     YkLabelTTF* m_amount = nullptr;
     YkLabelTTF* m_buildTime = nullptr;
+    /// How the troop stood when the last request went out, until its answer.
+    std::optional<Standing> m_beforeRequest;
 };

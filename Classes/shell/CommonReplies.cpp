@@ -14,6 +14,7 @@
 #include "shell/Screens.h"
 #include "shell/SignIn.h"
 #include "shell/ValdruneMainLayer.h"
+#include "shell/ValdrunePopupLayer.h"
 #include "shell/popups/RewardPopupLayer.h"
 #include "yk/network/YkSocket.h"
 
@@ -85,9 +86,17 @@ bool ValdruneMainLayer::onReceiveNetResponse(YkProtocol* reply) {
     // A connection that nobody has signed in on is of no use. The next request finds none, and tries again.
     if (isSignIn(*reply) && !reply->succeeded() && !m_disableAutoReconnect) YkSocket::newSocket();
     if (reply->getResult() == 1 && reply->getFailedReason() == Reason::Unknown) {
-        // Nothing says that the game's own sign-in will fail again. The box that counts down to the next try tells of
-        // it, where a notice would stay on after the line is back.
-        isOwnSignIn(reply) ? retryLater() : showNotice(tr("error_unknown"));
+        if (isOwnSignIn(reply)) {
+            // Nothing says that the game's own sign-in will fail again. The box that counts down to the next try
+            // tells of it, where a notice would stay on after the line is back.
+            retryLater();
+        } else if (reply->isDamaged() && signsInAgainAfter(*reply)) {
+            // The server may have done what was asked. The sign-in that follows brings what it holds, and the open
+            // popups are brought up to it, so nothing invites the player to ask a second time.
+            toast("answer_lost");
+        } else {
+            showNotice(tr("error_unknown"));
+        }
         return true;
     }
     if (auto* login = reply->as<ProtocolLogin>(); login && !m_disableAutoReconnect && handleLoginReply(login))
@@ -100,12 +109,15 @@ bool ValdruneMainLayer::onReceiveNetResponse(YkProtocol* reply) {
 /// What the server did under a message that could not be read is unknown: the line is given up, and the login on the
 /// next brings the whole record. A line lost so soon after its login counts as a failure, as any such line does.
 void ValdruneMainLayer::onDamagedMessage(YkProtocol* message) {
-    YkSocket* socket = YkSocket::sharedSocket();
-    // A sign-in that could not be read has failed, and goes the way of a failed sign-in.
-    if (m_disableAutoReconnect || isSignIn(*message) || !socket->isSignedIn()) return;
+    if (!signsInAgainAfter(*message)) return;
     logLine("message %d could not be read: the client signs in again to take up what the server holds",
             static_cast<int>(message->getID()));
-    socket->abort();
+    YkSocket::sharedSocket()->abort();
+}
+
+bool ValdruneMainLayer::signsInAgainAfter(const YkProtocol& damaged) const {
+    // A sign-in that could not be read has failed, and goes the way of a failed sign-in.
+    return !m_disableAutoReconnect && !isSignIn(damaged) && YkSocket::sharedSocket()->isSignedIn();
 }
 
 /// A sign-in that the scene made by itself to get its line back, rather than one that the player asked for.
@@ -147,8 +159,24 @@ bool ValdruneMainLayer::handleLoginReply(ProtocolLogin* login) {
         }
     }
     if (!login->getIsRelogin()) return true;
+    if (login->succeeded()) renewPopups();
     updateByData();
     return false;
+}
+
+/// The record that a new sign-in brings is the server's. No popup goes on offering what the server has done meanwhile,
+/// such as a level that has been built while its answer was lost, since a tap there would ask for the next one.
+void ValdruneMainLayer::renewPopups() {
+    std::vector<Ref<ValdrunePopupLayer>> open;
+    forEachChild([&](Node* child) {
+        auto* popup = dynamic_cast<ValdrunePopupLayer*>(child);
+        if (popup && !popup->getIsClosing()) open.emplace_back(popup);
+    });
+    for (ValdrunePopupLayer* popup : open) {
+        if (popup->renewAfterSignIn() == ValdrunePopupLayer::Renewal::Stays) continue;
+        logLine("popup %d closes: the server's record shows its action done", popup->getTag());
+        popup->closeAsCarriedOut();
+    }
 }
 
 bool ValdruneMainLayer::handleLeftOverReply(YkProtocol* reply) {

@@ -94,6 +94,10 @@ private:
     /// No try is due any more: a sign-in has been accepted, or refused for a reason that will not pass by itself.
     void endRetries();
     void onDamagedMessage(YkProtocol* message) override;
+    /// Whether the line is given up for a message that could not be read, so that a new sign-in brings the record.
+    bool signsInAgainAfter(const YkProtocol& damaged) const;
+    /// Brings every open popup up to the record of a new sign-in, and closes those whose action it shows done.
+    void renewPopups();
     void resendCriticalRequest(YkProtocol* reply);
     bool isOwnSignIn(YkProtocol* reply) const;
     /// True if the reply goes no further.

@@ -27,10 +27,6 @@ bool isRoutine(const std::string& logLine) {
     return std::ranges::any_of(kBeginnings, [&](const char* beginning) { return logLine.starts_with(beginning); });
 }
 
-bool tellsOfShortMessage(const std::string& logLine) {
-    return logLine.starts_with("Assert failed: read buffer NULL");
-}
-
 bool isInScene(int tag) {
     const YkMainLayer* scene = YkMainLayer::currentMainLayer();
     return scene && scene->getTag() == tag && !Director::shared().isSwitchingScenes();
@@ -42,7 +38,6 @@ void Monkey::checkLog() {
     watchLogin();
     m_secrets.collect();
     std::vector<std::string> found = complaints();
-    if (m_network == Network::Faulty) std::erase_if(found, tellsOfShortMessage);
     for (const std::string& line : sandbox::logLines()) {
         if (!isRoutine(line)) m_journal.addNote("log: " + line);
         if (m_secrets.appearIn(line)) fail("the log tells a secret: " + line);

@@ -230,6 +230,20 @@ TEST(Settings, AnEmailIsUnboundOnlyWithItsPassword) {
     EXPECT_FALSE(game.showsPart("ann@example.org"));
 }
 
+TEST(Settings, ABindingWhoseAnswerIsLostEndsAsOneAnsweredOnceTheAddressSignsIn) {
+    Game game = Game::inCity();
+    openSettings(game);
+    game.tap("bind");
+    game.tap("email");
+    game.server().ask("truncate 40251 1000"); // the server binds, and nothing of its answer arrives
+    submit(game, {"ann@example.org", kPassword, kPassword});
+    EXPECT_EQ(Player::getInstance()->getUserName(), "ann@example.org") << "signed in under the address";
+    EXPECT_FALSE(game.shows("confirm")) << "the filled-in binding has closed";
+    EXPECT_TRUE(game.canTap("unbind_email"));
+    EXPECT_FALSE(game.shows("email"));
+    EXPECT_FALSE(game.shows("error_unknown"));
+}
+
 TEST(Settings, APlatformsPlayerRedeemsAGiftCodeOnce) {
     Game game = Game::inCity({.loginType = kOtherPlatform});
     openSettings(game);

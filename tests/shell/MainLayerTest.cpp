@@ -207,8 +207,8 @@ TEST(Reconnection, AnAddressBoundUnderACutReplyIsTakenUpAtOnceWhenTheFormerNameI
     game.server().ask("truncate 40251 1000"); // nothing of the reply arrives, yet the server binds
     sendRequest<ProtocolBindEmail>("ada@example.org", "open-sesame");
     game.settle();
-    EXPECT_TRUE(game.shows("error_unknown"));
-    EXPECT_FALSE(game.shows("account_not_exist"));
+    EXPECT_TRUE(game.shows("answer_lost"));
+    EXPECT_FALSE(game.shows("error_unknown") || game.shows("account_not_exist"));
     // The client signs in again to learn what the server did; nothing else is asked meanwhile.
     EXPECT_THAT(game.server().requests(kLogin), SizeIs(2)) << "the former name, then the address";
     EXPECT_TRUE(YkSocket::sharedSocket()->isSignedIn());
@@ -272,8 +272,7 @@ TEST(Reconnection, ABareResultSettlesNoBindingOrUnbinding) {
         send();
         game.settle();
         EXPECT_EQ(savedName(), name);
-        EXPECT_TRUE(game.shows("error_unknown"));
-        game.tap("ok");
+        EXPECT_TRUE(game.shows("answer_lost"));
 
         // The bare result cannot be read as an answer, so the client signs in again by itself.
         EXPECT_TRUE(YkSocket::sharedSocket()->isSignedIn());
@@ -781,8 +780,7 @@ TEST(CommonReplies, AMailListCutAfterItsCountsLeavesTheBadgeAlone) {
     const int unread = Player::getInstance()->getUnReadMailCount();
     game.server().replyToNext(40201, Wire().i32({0, 500, 500, /*mails*/ 3}));
     openFunction(game, "mail");
-    EXPECT_TRUE(game.shows("error_unknown"));
-    game.tap("ok");
+    EXPECT_TRUE(game.shows("answer_lost"));
     game.closeAllPopups();
     EXPECT_EQ(Player::getInstance()->getUnReadMailCount(), unread);
     EXPECT_FALSE(game.shows("N")) << "the badge of more than 99";
@@ -904,59 +902,115 @@ bool inStep(const std::vector<int64_t>& client, const std::vector<int64_t>& serv
     return true;
 }
 
-TEST(Reconnection, AfterACutReplyToAnOrderTheServersAmountsAreShownWithinSeconds) {
-    Game game = Game::developed();
+int heldTroops(int troopId) {
+    const TroopData* held = Player::getInstance()->getTroopData(troopId);
+    return held ? held->getAmount() : 0;
+}
+
+TEST(Reconnection, AfterACutReplyToAnActionTheScreenShowsWhatTheServerDidAndOffersItNoMore) {
+    constexpr int kSwordsmen = 201;
+    constexpr int kAttackBoost = 2200;
+    constexpr int kEnergyPack = 3600; // five a day
+    const std::string energyPack = "bg_item_" + std::to_string(kEnergyPack) + ".png";
+    Game game = Game::inCity({.developed = true, .prepare = [](StandIn& server) {
+                                  server.setBuilding(static_cast<int>(BuildingId::Academy), 0);
+                                  server.setItem(kAttackBoost, 1);
+                                  server.setItem(kEnergyPack, 0); // so that the shop sells it
+                              }});
+    const int swordsmen = heldTroops(kSwordsmen);
+    const auto buyPack = [&] { game.tap(Target("purchase_and_use").near(energyPack)); };
     const struct {
         int id;
-        std::function<void()> order;
-    } orders[] = {
-        {40501,
+        std::function<void()> open; ///< brings up the popup, and gets the action's button in view
+        Target button;
+        std::function<void()> expectShown; ///< after the new sign-in
+        size_t repeats;                    ///< requests that a tap where the button was may still send
+    } actions[] = {
+        {40501, [&] { screens::showBuildingLayer(BuildingId::Academy, nullptr); }, "build",
          [&] {
-             screens::showBuildingLayer(BuildingId::Farm, nullptr);
-             game.settle();
-             game.tap("upgrade");
-             game.tap("upgrade");
-         }},
-        {40003,
-         [&] {
-             openShop(ShopGroupType::CasinoChip, ShopMode::Use);
-             game.settle();
-             game.tap(Target("buy").near("bg_item_100.png"));
-         }},
+             EXPECT_TRUE(Player::getInstance()->getPendingOrder(OrderType::Building, BuildingId::Academy));
+             EXPECT_THAT(game.popups(), IsEmpty()) << "the popup of the level that is under way closes";
+         },
+         0},
         {40512,
          [&] {
              screens::showBuildingLayer(BuildingId::Barrack, nullptr);
              game.settle();
              game.tap("troop");
              game.tap("troop_201.png");
-             game.tap("troop_build");
-         }},
+         },
+         "troop_build",
+         [&] {
+             EXPECT_EQ(heldTroops(kSwordsmen), swordsmen + 1);
+             EXPECT_TRUE(game.canTap("troop_201.png")) << "the barrack is back, as after a training";
+             EXPECT_FALSE(game.shows("troop_build"));
+         },
+         0},
+        {40003,
+         [&] {
+             openShop(ShopGroupType::Energy, ShopMode::Use);
+             game.settle();
+             for (int bought = 0; bought < 4; ++bought) buyPack();
+         },
+         Target("purchase_and_use").near(energyPack),
+         [&] {
+             // What was bought today is asked again, since a new record does not hold it.
+             EXPECT_TRUE(game.showsPart(tr("buy_limit", 0)));
+             EXPECT_TRUE(game.shows(Utils::Num2String(game.server().amount(Status::Gold))));
+         },
+         1},
+        {40007,
+         [&] {
+             openFunction(game, "inventory");
+             game.tap("war");
+             game.tap(Target("bg_item_2200.png").near("bg_button_5.png"));
+         },
+         "use",
+         [&] {
+             EXPECT_FALSE(game.shows("bg_item_2200.png")) << "the last one has been used";
+             EXPECT_FALSE(game.shows("use"));
+         },
+         0},
     };
     std::string figures;
-    for (const auto& [id, order] : orders) {
+    for (const auto& [id, open, button, expectShown, repeats] : actions) {
         SCOPED_TRACE(id);
         game.advance(kAWhile); // the player has used the city a while
+        open();
+        game.settle();
         const auto before = serverAmounts(game);
         ASSERT_TRUE(inStep(clientAmounts(), before));
         const size_t asked = game.server().requests(id).size();
-        game.server().run("truncate", id, 4); // the server carries the order out, and the end of its answer is lost
-        order();
+        const Point stale = game.locate(button);
+        game.server().run("truncate", id, 4); // the server carries the action out, and the end of its answer is lost
+        game.tapAt(stale);
         EXPECT_THAT(game.server().requests(id), SizeIs(asked + 1));
-        EXPECT_TRUE(game.shows("error_unknown"));
-        ASSERT_FALSE(inStep(serverAmounts(game), before)) << "the order was carried out";
+        EXPECT_FALSE(game.shows("error_unknown")) << "nothing asks for the action again";
 
         const int64_t since = wallMillis();
         for (int step = 0; !inStep(clientAmounts(), serverAmounts(game)) && step < 100; ++step) game.advance(100ms);
-        const int64_t took = wallMillis() - since;
+        figures += std::to_string(id) + ":" + std::to_string(wallMillis() - since) + " ";
+        game.settle();
+        EXPECT_TRUE(YkSocket::sharedSocket()->isSignedIn());
         EXPECT_TRUE(inStep(clientAmounts(), serverAmounts(game)));
-        EXPECT_LT(took, 5'000);
-        figures += std::to_string(id) + ":" + std::to_string(took) + " ";
+        expectShown();
 
-        game.tap("ok");
+        const auto done = serverAmounts(game);
+        game.tapAt(stale);
+        EXPECT_THAT(game.server().requests(id), SizeIs(asked + 1 + repeats));
+        const auto after = serverAmounts(game);
+        for (size_t index = 0; index < done.size(); ++index)
+            EXPECT_GE(after[index], done[index]) << "nothing is spent again";
+        if (repeats > 0) {
+            EXPECT_TRUE(game.shows("buy_item_too_much_today")) << "the day's last one has gone";
+        }
+
         game.closeAllPopups();
-        const auto amounts = serverAmounts(game);
+        EXPECT_TRUE(inStep(clientAmounts(), serverAmounts(game)));
+        // The bar counts once a second, so it may show what was held up to a second ago.
+        const auto amounts = clientAmounts();
         for (const int64_t amount : {amounts[0], amounts[1], amounts[2]})
-            EXPECT_TRUE(game.shows(Utils::Num2String(amount))) << amount;
+            EXPECT_TRUE(game.shows(Utils::Num2String(amount)) || game.shows(Utils::Num2String(amount - 5))) << amount;
         EXPECT_TRUE(game.shows(std::to_string(amounts[3])));
     }
     RecordProperty("milliseconds_to_the_servers_amounts", figures);

@@ -33,7 +33,8 @@ TEST(SocketBuffer, AReadThatDoesNotFitSpoilsAllLaterOnes) {
     int entries = 0;
     buffer->readList([&] { ++entries, buffer->readString(); });
     EXPECT_EQ(entries, 1);
-    EXPECT_TRUE(sandbox::logged("Assert failed: read buffer NULL"));
+    EXPECT_TRUE(sandbox::logged("read buffer short: 1000 bytes asked for, 4 left"));
+    EXPECT_FALSE(sandbox::logged("Assert failed")) << "the decoder handles a short message";
 
     int kept = 3;
     buffer->readInto(kept);

@@ -72,6 +72,14 @@ void PurchasePopupLayer::tabTouchCallback(int tab) {
     m_list->setVisible(false);
 }
 
+ValdrunePopupLayer::Renewal PurchasePopupLayer::renewAfterSignIn() {
+    if (m_currentGroup && m_list) {
+        query(*m_currentGroup, nullptr);
+        m_list->setVisible(false);
+    }
+    return Renewal::Stays;
+}
+
 void PurchasePopupLayer::query(const ShopGroup& group, Object* tabButton) {
     const auto request = makeRef<ProtocolQueryPurchase>(group.getType());
     request->setUserObject(tabButton);

@@ -25,6 +25,8 @@ public:
 
     void initAsSubLayer() override;
     bool onReceiveNetResponse(YkProtocol* reply) override;
+    /// A new record does not say what has been bought today: the group is asked for again.
+    Renewal renewAfterSignIn() override;
 
 private:
     void onEnterEnd() override;

@@ -1,6 +1,7 @@
 #include "shell/popups/BindMailPopupLayer.h"
 
 #include "data/GameData.h"
+#include "data/player/Player.h"
 #include "protocol/binding/ProtocolBindEmail.h"
 #include "protocol/binding/ProtocolUnbindEmail.h"
 #include "shell/Forms.h"
@@ -24,6 +25,11 @@ struct LengthRule {
 LengthRule emailRule() {
     const GameData* limits = GameData::getInstance();
     return {"input_id_length_error", limits->getUsernameLengthMin(), limits->getUsernameLengthMax()};
+}
+
+bool isEmailBound() {
+    const Player* player = Player::getInstance();
+    return player && Utils::isEmail(player->getUserName());
 }
 
 LengthRule passwordRule() {
@@ -69,6 +75,14 @@ bool BindMailPopupLayer::onReceiveNetResponse(YkProtocol* reply) {
         toastFailure(reply, {{Reason::Full, "username_exist"}});
     }
     return true;
+}
+
+ValdrunePopupLayer::Renewal BindMailPopupLayer::renewAfterSignIn() {
+    return isEmailBound() ? Renewal::Closes : Renewal::Stays;
+}
+
+ValdrunePopupLayer::Renewal UnbindMailPopupLayer::renewAfterSignIn() {
+    return isEmailBound() ? Renewal::Stays : Renewal::Closes;
 }
 
 void UnbindMailPopupLayer::okTouchCallback(const std::string& password) {

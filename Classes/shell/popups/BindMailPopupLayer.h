@@ -10,6 +10,8 @@ public:
 
     void initAsSubLayer() override;
     bool onReceiveNetResponse(YkProtocol* reply) override;
+    /// Closes once the account signs in under an address, as it does on a binding's answer.
+    Renewal renewAfterSignIn() override;
 
 private:
     void okTouchCallback();
@@ -26,6 +28,8 @@ public:
     UnbindMailPopupLayer() : OneLinePopupLayer("input_bind_password", Input::Password) {}
 
     bool onReceiveNetResponse(YkProtocol* reply) override;
+    /// Closes once the account signs in under a name that is no address.
+    Renewal renewAfterSignIn() override;
 
 private:
     void okTouchCallback(const std::string& password) override;

@@ -50,7 +50,9 @@ void YkSocketBuffer::writeString(std::string_view text) {
 std::string_view YkSocketBuffer::read(int64_t count) {
     if (m_isBad) return {};
     const auto size = static_cast<size_t>(count);
-    if (!verify(count >= 0 && size <= getRemaining(), "read buffer NULL")) {
+    if (count < 0 || size > getRemaining()) {
+        // A message cut short, or one that names more than it holds: its decoder finds the buffer bad and says so.
+        logLine("read buffer short: %lld bytes asked for, %zu left", static_cast<long long>(count), getRemaining());
         markBad();
         return {};
     }
