@@ -93,8 +93,11 @@ soak_interrupted() {
     if [[ $1 == INT && -z $soak_signal ]]; then
         local under_way
         under_way=$(jobs -rp | wc -l)
-        ((under_way == 0)) ||
+        if ((under_way == 1)); then
+            say "Cut short: the run under way finishes first, and no more start; interrupt again to end it."
+        elif ((under_way > 1)); then
             say "Cut short: $under_way runs under way finish first, and no more start; interrupt again to end them."
+        fi
     else
         soak_stop_runs
     fi
@@ -169,7 +172,9 @@ soak() {
     ((runs > 0)) || seeds="from seed $first"
     printf 'Soaked %d runs in %s %s: %d events, %d failed\n' "$runs" "$preset" "$seeds" "$played" "$failed"
     if ((ended > 0)); then
-        printf 'Cut short: %d runs under way were ended, and count for nothing\n' "$ended"
+        local were="runs under way were ended, and count"
+        ((ended > 1)) || were="run under way was ended, and counts"
+        printf 'Cut short: %d %s for nothing\n' "$ended" "$were"
     elif [[ -n $soak_signal ]]; then
         printf 'Cut short, once the runs under way had finished\n'
     fi
