@@ -2,6 +2,63 @@
 
 say() { printf '%s\n' "$*" >&2; }
 
+# The folder that the user stands in: ./play and ./test note it before they go to the top of the checkout.
+here=${here:-$PWD}
+
+# shown <path>: a path from the top of the checkout, as it works from where the user stands.
+shown() {
+    local top=${PWD%/} from=${here%/}
+    if [[ $top == "$from" ]]; then
+        printf '%s\n' "$1"
+    elif [[ $top == "$from"/* ]]; then
+        printf '%s\n' "${top#"$from"/}/$1"
+    else
+        printf '%s\n' "$top/$1"
+    fi
+}
+
+# shown_command <program>: the same for a program at the top of the checkout, as it is typed to run it.
+shown_command() {
+    local path
+    path=$(shown "$1")
+    [[ $path == */* ]] || path=./$path
+    printf '%s\n' "$path"
+}
+
+# nearest <word> <option>...: the option that the word most likely misspells, if one is close enough. A word without a
+# dash is none, and what follows an "=" is no part of the comparison.
+nearest() {
+    [[ $1 == -* ]] || return 0
+    printf '%s\n' "${@:2}" | awk -v word="$1" '
+        function least(a, b) { return a < b ? a : b }
+        # Letters put in, left out, changed or swapped, case aside.
+        function distance(a, b,   i, j, d) {
+            a = tolower(a); b = tolower(b)
+            for (i = 0; i <= length(a); i++) d[i, 0] = i
+            for (j = 0; j <= length(b); j++) d[0, j] = j
+            for (i = 1; i <= length(a); i++)
+                for (j = 1; j <= length(b); j++) {
+                    d[i, j] = least(least(d[i - 1, j], d[i, j - 1]) + 1,
+                                    d[i - 1, j - 1] + (substr(a, i, 1) != substr(b, j, 1)))
+                    if (i > 1 && j > 1 && substr(a, i - 1, 2) == substr(b, j, 1) substr(b, j - 1, 1))
+                        d[i, j] = least(d[i, j], d[i - 2, j - 2] + 1)
+                }
+            return d[length(a), length(b)]
+        }
+        BEGIN {
+            sub(/=.*/, "", word)
+            letters = word; sub(/^-+/, "", letters)
+            allowed = length(letters) <= 2 ? 0 : length(letters) <= 5 ? 1 : 2
+            best = allowed + 1
+        }
+        {
+            name = $0; sub(/=.*/, "", name)
+            found = distance(word, name)
+            if (found < best) { best = found; option = $0 }
+        }
+        END { if (option != "") print option }'
+}
+
 # The lines of scripts/packages.txt: a Debian name, then what shows that it is there.
 package_lines() { grep -Ev '^\s*(#|$)' scripts/packages.txt; }
 
@@ -53,7 +110,7 @@ has() {
     file) compgen -G "$1" >/dev/null || { (($# > 1)) && has file "${@:2}"; } ;;
     font) has_font "$1" ;;
     *)
-        say "scripts/packages.txt: cannot check a package by '$kind'"
+        say "$(shown scripts/packages.txt): cannot check a package by '$kind'"
         return 2
         ;;
     esac
@@ -70,7 +127,8 @@ check_without_apt() {
     local list
     printf -v list '%s, ' "${absent[@]}"
     say "This system lacks: ${list%, }"
-    say "scripts/packages.txt lists everything that is needed, by its Debian name, with what shows that it is there."
+    say "$(shown scripts/packages.txt) lists everything that is needed, by its Debian name, with what shows that it" \
+        "is there."
     exit 1
 }
 
@@ -88,11 +146,11 @@ install_packages() {
     mkdir -p build
     local count="${#missing[@]} packages"
     ((${#missing[@]} > 1)) || count="1 package"
-    say "Installing $count (what the installer says goes to $log)"
+    say "Installing $count (what the installer says goes to $(shown "$log"))"
     # A refusal (sudo's, for one) or a failure ends in a line of its own that names what to install.
     local install=(env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends)
     if ! { "${as_root[@]}" apt-get update -qq && "${as_root[@]}" "${install[@]}" "${missing[@]}"; } >"$log" 2>&1; then
-        say "The installer's output is in $log."
+        say "The installer's output is in $(shown "$log")."
         say "The packages could not be installed. Please install, as root: ${missing[*]}"
         exit 1
     fi

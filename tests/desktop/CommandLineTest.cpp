@@ -21,9 +21,9 @@ std::string callsFile() {
     return sandbox::dataFolder() + "calls";
 }
 
-/// ./test with the given arguments, where the programs that install, build and test only note how they were called;
-/// every package counts as installed.
-Program runTest(const std::string& arguments) {
+/// ./test with the given arguments, called from the top of the checkout or from another folder, where the programs that
+/// install, build and test only note how they were called; every package counts as installed.
+Program runTest(const std::string& arguments, const std::string& from = paths::sourceFolder()) {
     namespace fs = std::filesystem;
     const std::string folder = sandbox::dataFolder() + "stand-ins";
     fs::create_directories(folder);
@@ -42,7 +42,8 @@ Program runTest(const std::string& arguments) {
             files::replace(path, std::string("#!/bin/sh\necho \"") + name + " $*\" >>'" + callsFile() + "'\n" + body));
         fs::permissions(path, fs::perms::owner_all);
     }
-    return Program("env PATH='" + folder + "':\"$PATH\" '" + paths::sourceFolder() + "test' " + arguments);
+    const std::string test = from == paths::sourceFolder() ? "./test" : paths::sourceFolder() + "test";
+    return Program("env -C '" + from + "' PATH='" + folder + "':\"$PATH\" '" + test + "' " + arguments);
 }
 
 std::string calls() {
@@ -51,31 +52,65 @@ std::string calls() {
 
 TEST(CommandLine, ASoakThatCannotRunSaysWhy) {
     const std::pair<const char*, const char*> cases[] = {
-        {"--soak", "test: --soak needs the minutes to play, such as --soak 30\n"},
-        {"--soak 1x", "test: --soak takes a number of whole minutes, not '1x'\n"},
-        {"--soak 0", "test: --soak plays for 1 minute at least, not 0\n"},
-        {"--soak 00 --sanitize", "test: --soak plays for 1 minute at least, not 00\n"},
-        {"--soak 30 --fast", "test: --soak takes only --sanitize after its minutes, not '--fast'\n"},
+        {"--soak", "test: --soak needs the minutes to play, such as --soak 30"},
+        {"--soak 1x", "test: --soak takes a number of whole minutes, not '1x'"},
+        {"--soak 0", "test: --soak plays for 1 minute at least, not 0"},
+        {"--soak 00 --sanitize", "test: --soak plays for 1 minute at least, not 00"},
+        {"--soak 30 --fast", "test: --soak takes only --sanitize after its minutes, not '--fast'"},
     };
     for (const auto& [arguments, reason] : cases) {
         Program test = runTest(arguments);
         EXPECT_EQ(test.exitStatus(), 2) << arguments;
-        EXPECT_EQ(test.output(), std::string(reason) + "./test --help lists what it takes.\n");
+        EXPECT_EQ(test.output(), std::string(reason) + ". ./test --help lists what it takes.\n");
         EXPECT_EQ(calls(), "") << arguments;
     }
 }
 
-TEST(CommandLine, WhatCtestDoesNotKnowIsRefusedWithTheUsageBeforeAnythingIsBuilt) {
-    for (const char* arguments : {"--frobnicate", "--sanitise", "-R City --sanitize", "--sanitize --fast", "City"}) {
+TEST(CommandLine, WhatItDoesNotTakeIsRefusedInOneLineWithTheNearestOptionBeforeAnythingIsBuilt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"--frobnicate", "'--frobnicate' is no option of ./test, nor one that it hands to ctest."},
+        {"--sanitise", "'--sanitise' is no option of ./test, nor one that it hands to ctest. Did you mean --sanitize?"},
+        {"-j 4 --output-on-falure", "'--output-on-falure' is no option of ./test, nor one that it hands to ctest. "
+                                    "Did you mean --output-on-failure?"},
+        {"-r City", "'-r' is no option of ./test, nor one that it hands to ctest. Did you mean -R?"},
+        {"City", "'City' is no option of ./test, nor one that it hands to ctest. Did you mean -R City?"},
+        {"-R City --sanitize", "--sanitize goes before any other option."},
+        {"--sanitize --bnech", "'--bnech' is no option of ./test, nor one that it hands to ctest."},
+        {"-j 4 -R", "-R needs a value."},
+    };
+    for (const auto& [arguments, line] : cases) {
         Program test = runTest(arguments);
         EXPECT_EQ(test.exitStatus(), 2) << arguments;
-        EXPECT_THAT(test.output(), StartsWith("test: '")) << arguments;
-        EXPECT_THAT(test.output(), HasSubstr("is no option of ./test, nor one that it hands to ctest\n./test "));
+        EXPECT_EQ(test.output(), "test: " + std::string(line) + " ./test --help lists what it takes.\n");
         EXPECT_EQ(calls(), "") << arguments;
     }
-    Program valueless = runTest("-j 4 -R");
-    EXPECT_EQ(valueless.exitStatus(), 2);
-    EXPECT_THAT(valueless.output(), StartsWith("test: -R needs a value\n"));
+    const std::pair<const char*, const char*> bench[] = {
+        {"--benchmark_filtr=City", "'--benchmark_filtr=City' is no option of ./test --bench. "
+                                   "Did you mean --benchmark_filter=REGEX?"},
+        {"City", "'City' is no option of ./test --bench. Did you mean --benchmark_filter=City?"},
+        {"-R City", "'-R' is no option of ./test --bench."},
+    };
+    for (const auto& [arguments, line] : bench) {
+        Program test = runTest("--bench " + std::string(arguments));
+        EXPECT_EQ(test.exitStatus(), 2) << arguments;
+        EXPECT_EQ(test.output(), "test: " + std::string(line) + " ./test --bench --help lists what it takes.\n");
+        EXPECT_EQ(calls(), "") << arguments;
+    }
+}
+
+TEST(CommandLine, ItNamesItselfAsItRunsFromWhereTheUserStands) {
+    const std::string checkout = paths::sourceFolder();
+    const std::string parent = std::filesystem::path(checkout).parent_path().parent_path().string() + '/';
+    const std::pair<std::string, std::string> cases[] = {
+        {checkout, "./test"},
+        {parent, checkout.substr(parent.size()) + "test"},
+        {sandbox::dataFolder(), checkout + "test"},
+    };
+    for (const auto& [from, test] : cases) {
+        Program refused = runTest("--frobnicate", from);
+        EXPECT_EQ(refused.exitStatus(), 2) << from;
+        EXPECT_THAT(refused.output(), testing::EndsWith(". " + test + " --help lists what it takes.\n")) << from;
+    }
 }
 
 /// The last call of ctest, without the number of jobs.
@@ -105,11 +140,16 @@ TEST(CommandLine, HelpComesBeforeAnyBuild) {
     ASSERT_EQ(help.exitStatus(), 0);
     const std::string usage = help.output();
     EXPECT_THAT(usage, StartsWith("./test              checks the format and runs all tests\n"));
-    for (const char* arguments : {"--sanitize --help", "--soak 30 -h", "-R City --help", "--bench --help"}) {
+    for (const char* arguments : {"--sanitize --help", "--soak 30 -h", "-R City --help"}) {
         Program test = runTest(arguments);
         EXPECT_EQ(test.exitStatus(), 0) << arguments;
         EXPECT_EQ(test.output(), usage) << arguments;
     }
+    // The benchmarks have options of their own.
+    Program bench = runTest("--bench --help");
+    EXPECT_EQ(bench.exitStatus(), 0);
+    EXPECT_THAT(bench.output(), StartsWith("./test --bench [OPTION...]\n"));
+    EXPECT_THAT(bench.output(), HasSubstr("\n  --benchmark_filter=REGEX "));
     EXPECT_EQ(calls(), "");
 }
 
@@ -127,13 +167,15 @@ TEST(CommandLine, AFirstInstallShowsOneLineAndKeepsWhatTheInstallerSaysInAFileTh
                                                         "to build/packages.log\\)\n"));
     EXPECT_THAT(files::read(log).value_or(""), HasSubstr("Setting up package 500\ndebconf: 500\n"));
 
+    // Asked from the folder above the checkout, it names the file from there.
     Program failure =
-        runScripts("install_packages", programs,
+        runScripts("here=${PWD%/*} && install_packages", programs,
                    {installed, asRoot, {"apt-get", talk + "; echo 'E: Unable to locate package' >&2; exit 100"}});
     EXPECT_EQ(failure.exitStatus(), 1);
     const std::string output = failure.output();
     EXPECT_EQ(std::ranges::count(output, '\n'), 3) << output;
-    EXPECT_THAT(output, HasSubstr("\nThe installer's output is in build/packages.log.\nThe packages could not be "));
+    EXPECT_THAT(output,
+                HasSubstr("\nThe installer's output is in checkout/build/packages.log.\nThe packages could not "));
     EXPECT_THAT(files::read(log).value_or(""), testing::EndsWith("E: Unable to locate package\n"));
 }
 
