@@ -30,7 +30,8 @@ void AllianceMemberOptionLayer::initAsSubLayer() {
                 befriendOption(),
                 {"set_title", [this] { setTitleTouchCallback(); }},
                 {"expel", [this] { expelTouchCallback(); }},
-                blockOption()});
+                blockOption()},
+               0.6f * getScreenRatioFactor());
 }
 
 void AllianceMemberOptionLayer::setTitleTouchCallback() {

@@ -1,5 +1,6 @@
 #include "alliance/ChatPopups.h"
 
+#include "alliance/SocialUi.h"
 #include "data/social/ChatChannelCache.h"
 #include "protocol/alliance/ProtocolAllianceInvite.h"
 #include "protocol/chat/ProtocolSelectChatChannel.h"
@@ -33,7 +34,8 @@ void ChatOptionLayer::initAsSubLayer() {
     addOptions({befriendOption(),
                 blockOption(),
                 mailOption(PopupMode::StepAside),
-                {"invite_to_join_alliance", [this] { sendRequest<ProtocolAllianceInvite>(getPlayer()); }}});
+                {"invite_to_join_alliance", [this] { sendRequest<ProtocolAllianceInvite>(getPlayer()); }}},
+               0.6f);
 }
 
 bool ChatOptionLayer::onReceiveNetResponse(YkProtocol* reply) {
@@ -60,7 +62,7 @@ SelectLanguageLayer::SelectLanguageLayer() {
 
 void SelectLanguageLayer::initAsSubLayer() {
     ValdrunePopupLayer::initAsSubLayer();
-    const float width = ui::plainPanel(this, 0.4f, 0.7f);
+    const float width = social::plainPanelOfWindow(this, 0.4f, 0.7f);
     ui::label(this, tr("chat_channel"), 0.045f, {0.5f, 0.785f, 0.7f * width, 0.08f}, {.color = ui::kGold});
     ui::table<SelectLanguageTableView>(this, {0.5f, 0.455f, 0.88f * width, 0.54f}, {.rowsInView = 4.5f})
         ->setDataArray(ChatChannelCache::getInstance()->getChannelArray());

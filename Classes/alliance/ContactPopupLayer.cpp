@@ -76,7 +76,7 @@ public:
 
     void initAsSubLayer() override {
         ContactOptionPopupLayer::initAsSubLayer();
-        addOptions({deleteOption("delete_friend", true), blockOption(), mailOption(PopupMode::StepAside)});
+        addOptions({deleteOption("delete_friend", true), blockOption(), mailOption(PopupMode::StepAside)}, 0.6f);
     }
 };
 
@@ -88,7 +88,7 @@ public:
 
     void initAsSubLayer() override {
         ContactOptionPopupLayer::initAsSubLayer();
-        addOptions({deleteOption("delete_block", false), befriendOption()});
+        addOptions({deleteOption("delete_block", false), befriendOption()}, 0.6f);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "alliance/PlayerOptionPopupLayer.h"
 
 #include "alliance/MailWritePopupLayer.h"
+#include "alliance/SocialUi.h"
 #include "protocol/contacts/ProtocolAddContact.h"
 #include "shell/Requests.h"
 #include "shell/widgets/PlayerSprite.h"
@@ -13,9 +14,9 @@ Player* PlayerOptionPopupLayer::getPlayer() const {
     return m_player;
 }
 
-void PlayerOptionPopupLayer::addOptions(const std::vector<ui::Option>& options) {
+void PlayerOptionPopupLayer::addOptions(const std::vector<ui::Option>& options, float width) {
     constexpr float kRowStep = 0.114f;
-    const float width = ui::plainPanel(this, 0.6f, 0.6f);
+    social::plainPanelOfWindow(this, width, 0.6f);
     PlayerSprite::create(m_player, {0.5f, 0.671f, 0.9f * width, 0.2f}, getPriority(), this);
     const size_t rows = (options.size() + 1) / 2;
     ui::optionButtons(this, width, 0.401f + kRowStep * static_cast<float>(rows - 1) / 2, options, kRowStep);

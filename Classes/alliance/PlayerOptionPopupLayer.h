@@ -11,7 +11,8 @@ protected:
     explicit PlayerOptionPopupLayer(Player* player);
 
     Player* getPlayer() const;
-    void addOptions(const std::vector<ui::Option>& options);
+    /// Lays out the card and the options on a panel `width` of the window wide.
+    void addOptions(const std::vector<ui::Option>& options, float width);
 
     ui::Option befriendOption() const;
     ui::Option blockOption() const;

@@ -4,6 +4,7 @@
 #include "data/social/Alliance.h"
 #include "engine/render/TextureCache.h"
 #include "protocol/Reason.h"
+#include "shell/ValdrunePopupLayer.h"
 #include "shell/widgets/CircleNumSprite.h"
 #include "shell/widgets/ToastSprite.h"
 #include "yk/ui/YkLayer.h"
@@ -12,6 +13,12 @@ namespace social {
 
 void toastRefusal(const YkProtocol* reply) {
     toastFailure(reply, {{Reason::NotFound, "no_longer_in_alliance"}, {Reason::NoRight, "you_have_no_right"}});
+}
+
+float plainPanelOfWindow(ValdrunePopupLayer* popup, float width, float height) {
+    ui::panel(popup, ui::kPlainSkin, {0.5f, 0.5f, width, height});
+    popup->createCloseButton(width, height);
+    return width;
 }
 
 CircleNumSprite* addBadge(const Node* tab) {

@@ -6,6 +6,7 @@
 
 class Alliance;
 class CircleNumSprite;
+class ValdrunePopupLayer;
 class YkLayer;
 
 namespace social {
@@ -20,6 +21,10 @@ void queryForTab(Object* tab, Arguments&&... arguments) {
 
 /// Toasts why the server refused something that takes a rank, if it did.
 void toastRefusal(const YkProtocol* reply);
+
+/// A plain panel with its close button, centred, `width` of the window's width whatever the window's shape: unlike
+/// `ui::plainPanel`, it does not narrow on a wide window. Returns the width.
+float plainPanelOfWindow(ValdrunePopupLayer* popup, float width, float height);
 
 /// A count, hidden at first, on the upper right corner of a sibling.
 CircleNumSprite* addBadge(const Node* tab);

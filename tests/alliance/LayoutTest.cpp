@@ -65,6 +65,42 @@ TEST(SocialLayout, ThePopupsOfAnAllianceMember) {
     });
 }
 
+// On a wide window these panels keep their share of the window's width; only the alliance's own popups narrow.
+TEST(SocialLayout, TheOptionsOnAPlayerSpanTheirShareOfAWideWindow) {
+    const auto panelWidth = [](Game& game) {
+        const Node* panel = only(game, "bg_popup_2.png");
+        return panel ? measure::within(panel, panel->getParent()).width : 0;
+    };
+    Game game = Game::developed();
+    openChat(game);
+    game.server().run("chat", "kingdom", "Pip", "hello there");
+    game.settle();
+    game.tap("Pip");
+    const float chatOptions = panelWidth(game);
+    game.closeAllPopups();
+
+    game.tap("button_chat.png");
+    game.tap("bg_button_4.png");
+    const float channels = panelWidth(game);
+    game.closeAllPopups();
+
+    openFunction(game, "contact");
+    game.tap("Aldric");
+    const float friendOptions = panelWidth(game);
+    game.closeAllPopups();
+    openFunction(game, "contact");
+    game.tap("block");
+    game.tap("Morgana");
+    const float blockOptions = panelWidth(game);
+
+    measure::expect({
+        {"a chat line's options are 0.6 of the window wide", chatOptions, 0.6f},
+        {"the channel chooser is 0.4 of the window wide", channels, 0.4f},
+        {"a friend's options are 0.6 of the window wide", friendOptions, 0.6f},
+        {"a blocked player's options are 0.6 of the window wide", blockOptions, 0.6f},
+    });
+}
+
 TEST(SocialLayout, AnAllianceOnOfferNamesItsLeaderAtTheRight) {
     Game game = Game::inCity(withoutAlliance());
     openFunction(game, "alliance");
