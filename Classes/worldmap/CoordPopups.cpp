@@ -52,13 +52,13 @@ Rect CoordFormPopupLayer::getRowBounds(int row) const {
     return {0.5f, row == 0 ? 0.55994f : 0.453f, innerWidth(), 0.08625f};
 }
 
+/// The caption stands at the left margin, and the box fills the rest of the line up to the right one.
 YkEditBox* CoordFormPopupLayer::addField(int row, const std::string& caption, const std::string& widestCaption) {
-    constexpr float kGap = 0.008f;
     const Rect line = getRowBounds(row);
     const float captionWidth = Utils::getTextWidth(widestCaption, kFontSize, line.height, this);
     ui::label(this, caption, kFontSize, ui::fromLeft(0.5f - line.width / 2, line.y, captionWidth, line.height),
               {.align = HAlign::Right});
-    const Rect box = ui::fromRight(0.5f + line.width / 2, line.y, line.width - captionWidth - kGap, line.height);
+    const Rect box = ui::fromRight(0.5f + line.width / 2, line.y, line.width - captionWidth, line.height);
     return ui::field(this, box);
 }
 

@@ -22,7 +22,8 @@ constexpr float kInnerWidth = 0.84f; // of the panel
 
 using WonderEnemyArmyListTableView = ArmyTableView;
 
-/// An army that marches on the wonder: its picture is 0.76 of the row high, 0.03 from the left, under its frame.
+/// An army that marches on the wonder: its picture is 0.76 of the row high, 0.03 from the left, under its frame, and
+/// its name is plain white.
 constexpr CardLayout kEnemyArmyRow{
     .paper = rows::kPaper,
     .paperHeight = 0.98f,
@@ -31,6 +32,7 @@ constexpr CardLayout kEnemyArmyRow{
     .plateY = 0.72f,
     .plateHeight = 0.3f,
     .nameFont = 0.21f,
+    .nameEdge = ui::Edge::None,
     .detailY = 0.32f,
     .detailFont = 0.2f,
     .detailColor = ui::kMoss,

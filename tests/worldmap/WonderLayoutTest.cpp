@@ -4,6 +4,7 @@
 #include "shell/widgets/CardRow.h"
 #include "support/Measure.h"
 #include "worldmap/MapGame.h"
+#include "yk/ui/YkLabelTTF.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ std::pair<Node*, CardRow*> firstInRow(const Game& game, const Target& target) {
     return {found.front(), measure::enclosing<CardRow>(found.front())};
 }
 
-TEST(WonderLayout, AnArmyOnItsWayShowsASmallerPicture) {
+TEST(WonderLayout, AnArmyOnItsWayShowsASmallerPictureAndAPlainName) {
     MapGame game([](StandIn& server) { server.run("king"); });
     tapCell(game, kWonder);
     game.tap("enemy_army");
@@ -25,6 +26,13 @@ TEST(WonderLayout, AnArmyOnItsWayShowsASmallerPicture) {
     measure::expect({
         {"the picture is 0.76 of the row high", measure::within(picture, row).height, 0.76f},
     });
+    const YkLabelTTF* name = nullptr;
+    for (const auto& child : row->getChildren()) {
+        const auto* label = dynamic_cast<const YkLabelTTF*>(child.get());
+        if (label && label->getString().starts_with("Marching to")) name = label;
+    }
+    ASSERT_TRUE(name);
+    EXPECT_FALSE(name->hasShadow()) << "the name is white, without a shadow";
 }
 
 TEST(WonderLayout, ATitleLiesOnPaperThatStretchesBetweenItsEnds) {

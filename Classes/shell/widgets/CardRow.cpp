@@ -20,7 +20,7 @@ bool CardRow::init() {
     const Rect plate = ui::fromLeft(m_textLeft, layout.plateY, 1 - layout.buttonRight - m_textLeft, layout.plateHeight);
     ui::image(this, "bg_text_1.png", plate);
     m_name = ui::label(this, "", layout.nameFont, {plate.x, plate.y, plate.width - 2 * layout.gap, plate.height},
-                       {.align = HAlign::Left, .edge = ui::Edge::Shadow});
+                       {.align = HAlign::Left, .edge = layout.nameEdge});
     m_detail =
         ui::label(this, "", layout.detailFont, getDetailBounds(), {.color = layout.detailColor, .align = HAlign::Left});
     return true;

@@ -22,6 +22,8 @@ struct CardLayout {
     float plateY;
     float plateHeight;
     float nameFont;
+    /// What sets the name off from its plate.
+    ui::Edge nameEdge = ui::Edge::Shadow;
     /// The line of detail under the plate.
     float detailY;
     float detailFont;

@@ -27,6 +27,7 @@ public:
 
     /// The same text in black, two points lower.
     void showShadow() { m_shadow = true; }
+    bool hasShadow() const { return m_shadow; }
     /// A black outline of one point.
     void showBorder() { m_border = true; }
 
