@@ -42,8 +42,9 @@ void PokerSprite::refresh() {
     m_face->removeAllChildren();
     YkSprite::createWithSpriteFrameName("poker_front.png", ui::kFull, m_face);
     if (m_poker->getKind() == PokerKind::Hidden) return;
-    addMark(m_face, m_poker->getKindImageName(), 0.4f, 0.37f);
-    addMark(m_face, m_poker->getNumImageName(), 0.75f, 0.4f);
+    constexpr float kNumberHeight = 0.4f;
+    addMark(m_face, m_poker->getKindImageName(), 0.5f, 0.37f);
+    addMark(m_face, m_poker->getNumImageName(), 1 - kNumberHeight / 2, kNumberHeight); // against the top edge
 }
 
 bool PokerSprite::flip(std::function<void()> onEnd) {

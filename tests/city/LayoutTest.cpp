@@ -1,8 +1,10 @@
 // Where the city's popups put their parts, measured on the screens that the player opens.
 
 #include "city/CityGame.h"
+#include "city/PokerSprite.h"
 #include "city/SpeedUpPopupLayer.h"
 #include "city/WorkerRow.h"
+#include "data/casino/Poker.h"
 #include "data/orders/PendingOrder.h"
 #include "data/player/Player.h"
 #include "data/text/StringResCache.h"
@@ -135,4 +137,18 @@ TEST(CityLayout, TheSpeedUpTimeAndTheWorkersRowStandWhereTheirPopupsSay) {
     ASSERT_TRUE(dynamic_cast<SpeedUpPopupLayer*>(speedUp));
     measure::expect(
         {{"the time's font is 0.032", measure::font(descendant<ProgressBar>(speedUp)->getLabel(), speedUp), 0.032f}});
+}
+
+TEST(CityLayout, ACardShowsItsSuitInTheMiddleAndItsNumberAtTheTop) {
+    Game game = Game::developed();
+    game.server().run("cards", 10, 2, 1);
+    opening(BuildingId::Casino, {"bg_casino_normal.png"})(game);
+    const Node* suit = game.findAll("poker_kind_heart.png").at(0);
+    const Node* card = enclosing<PokerSprite>(suit);
+    ASSERT_TRUE(card);
+    measure::expect({
+        {"the suit is in the middle", within(suit, card).y, 0.5f},
+        {"the number is 0.4 high and reaches the top",
+         within(imageIn(game, const_cast<Node*>(card), "poker_num_10_red.png"), card).y, 0.8f},
+    });
 }
