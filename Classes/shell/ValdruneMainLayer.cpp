@@ -29,8 +29,7 @@ public:
         removeAllChildren();
         if (!server_shutdown::isAnnounced()) return;
         const int64_t millis = server_shutdown::getTimeRemain();
-        const float textWidth = Utils::getTextWidth(tr("server_will_shutdown"), 0.03125f, 0.0625f, this);
-        ui::panel(this, ui::kNoticeSkin, {0.5f, 0.5f, std::max(0.2f, textWidth + 0.03f), 0.125f});
+        ui::panel(this, ui::kNoticeSkin, {0.5f, 0.5f, 0.2f, 0.125f});
         ui::label(this, tr("server_will_shutdown"), 0.03125f, {0.5f, 0.53125f, 0, 0.0625f});
         ui::number(this, millis, YkNumberToStringMode::MinuteSecond, 0.03125f, {0.5f, 0.46875f, 0, 0.0625f})
             ->runAction(YkSequenceStoppable::create({YkActionLabelTimerTo::create(static_cast<float>(millis) / 1000, 0),

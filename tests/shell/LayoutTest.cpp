@@ -1,11 +1,16 @@
 // Where the shell's screens put what the player sees, measured off the nodes of the running app.
 
+#include "yk/util/Layout.h"
 #include "data/city/BuildingId.h"
 #include "shell/help/FeatureUnlockPopupLayer.h"
 #include "shell/start/AppNewFeaturePopupLayer.h"
 #include "shell/start/StartLayer.h"
+#include "shell/widgets/ToastSprite.h"
+#include "support/FunctionBar.h"
 #include "support/Game.h"
 #include "support/Measure.h"
+#include "yk/ui/YkEditBox.h"
+#include "yk/ui/YkLabelTTF.h"
 #include "yk/ui/YkScrollView.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +75,35 @@ TEST(Layout, TheUnlockBannerDrawsEachShineAsItsPictureAndGivesEachNameTheWholeWi
         {"a name's box is the whole width among three", measure::within(names.at(0), banner).width, 1},
         {"the backdrop is the popup base's", static_cast<float>(banner->getBackdrop()->getOpacity()), 192},
     });
+}
+
+TEST(Layout, ButtonsToastsListsAndFieldsOfTheShell) {
+    Game game = Game::inCity();
+    std::vector<Rule> rules;
+    const std::string longText(120, 'W');
+    ToastSprite::show(longText);
+    auto* toast = game.find<ToastSprite>();
+    const auto* toastText = childOf<YkLabelTTF>(toast);
+    ASSERT_TRUE(toastText);
+    rules.push_back({"a long toast is as wide as its text", measure::within(toastText, toast).width,
+                     Utils::getTextWidth(longText, 0.045f, 0.1f, toast)});
+
+    openFunction(game, "help");
+    const Node* groupName = game.findAll("help_group_city").at(0);
+    rules.push_back(
+        {"a help list's name box is as wide as its row", measure::within(groupName, groupName->getParent()).width, 1});
+
+    game.closeAllPopups();
+    game.tap("frame_face.png");
+    game.tap("rename");
+    const auto* nameBox = game.find<YkEditBox>();
+    const Node* field = game.findAll("bg_text_8.png").at(0);
+    const Node* random = game.findAll("random").at(0);
+    ASSERT_TRUE(nameBox);
+    rules.push_back({"a name is typed in 0.9 of its field's width", measure::within(nameBox, field).width, 0.9f});
+    rules.push_back({"and in 0.85 of its height", measure::within(nameBox, field).height, 0.85f});
+    rules.push_back({"a button's text covers the button", measure::within(random, random->getParent()).width, 1});
+    measure::expect(rules);
 }
 
 } // namespace

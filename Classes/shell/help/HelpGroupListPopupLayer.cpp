@@ -19,7 +19,7 @@ private:
     void initCell(TableViewCell* cell, YkCellItems&) override {
         const float width = ui::widthOf(cell, kBullet, 0.8f);
         ui::image(cell, kBullet, ui::fromLeft(0.05f, 0.5f, width, 0.8f));
-        const Rect nameBounds = ui::fromRight(1, 0.5f, 0.95f - width, 1);
+        const Rect nameBounds = ui::fromLeft(0.05f + width, 0.5f, 1, 1);
         ui::label(cell, "", 0.4f, nameBounds, {.color = ui::kGold, .align = HAlign::Left})->setTag(m_nameTag);
     }
 

@@ -89,14 +89,16 @@ void ChangeContentPopupLayer::addTopLine(float left, float width, float y) {
 }
 
 void ChangeContentPopupLayer::addField(const Rect& bounds) {
+    ui::panel(this, ui::kInputSkin, bounds);
+    const Rect inside{bounds.x, bounds.y, 0.9f * bounds.width, 0.85f * bounds.height};
     if (!m_change.isMultiLine) {
-        m_line = ui::field(this, bounds, m_change.maxLength);
+        // The field is the box's background.
+        constexpr ui::Skin kClearSkin{"bg_empty.png", {2, 2, 4, 4}};
+        m_line = ui::field(this, inside, m_change.maxLength, kClearSkin);
         m_line->setInputMode(m_change.inputMode);
         m_line->setText(m_change.currentText);
         return;
     }
-    ui::panel(this, ui::kInputSkin, bounds);
-    const Rect inside{bounds.x, bounds.y, 0.9f * bounds.width, 0.85f * bounds.height};
     m_page = YkEditBoxMultiLine::create(inside, kLineHeight / bounds.height, getPriority(), this, ui::kInputSkin.image,
                                         ui::kInputSkin.centre);
     m_page->setFontColor(colors::kWhite);

@@ -20,11 +20,9 @@ void ButtonLabelTTF::build(const std::string& normalImage, const std::string& se
     m_menu = Utils::createMenu(this, getPriority(), {m_item});
     m_menu->setTouchSoundFileName(isTab ? "common_tab.mp3" : "common_button_click.mp3");
 
-    // A long text shrinks to fit its box, so the box stays clear of the image's rim.
-    constexpr Rect kInsideRim{0.5f, 0.5f, 0.88f, 0.9f};
     const float fontSize = normalImage == "bg_tab_brown.png" ? 0.4f : 0.45f;
     const Color color = normalImage == "bg_button_0.png" ? colors::kWhite : ui::kGold;
-    m_label = ui::label(this, text, fontSize, kInsideRim, {.color = color});
+    m_label = ui::label(this, text, fontSize, ui::kFull, {.color = color});
 }
 
 void ButtonLabelTTF::setLabelText(const std::string& text) {

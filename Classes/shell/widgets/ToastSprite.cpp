@@ -9,11 +9,10 @@ void ToastSprite::show(const std::string& text) {
 
 void ToastSprite::setText(const std::string& text) {
     constexpr float kFontSize = 0.045f;
-    constexpr float kWidest = 0.94f; // a longer text would run off the screen, so it wraps or shrinks
     removeAllChildren();
-    const float width = std::min(kWidest, Utils::getTextWidth(text, kFontSize, 0.1f, this));
+    const float width = Utils::getTextWidth(text, kFontSize, 0.1f, this);
     ui::panel(this, ui::kNoticeSkin, {0.5f, 0.5f, width + 0.03f, 0.12f});
-    ui::label(this, text, kFontSize, {0.5f, 0.5f, width < kWidest ? 0 : width, 0.1f});
+    ui::label(this, text, kFontSize, {0.5f, 0.5f, 0, 0.1f});
     for (Node* part : getChildren())
         part->runAction(act::sequence({act::delay(1), act::fadeOut(1), act::removeSelf()}));
 }
