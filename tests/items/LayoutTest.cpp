@@ -1,12 +1,18 @@
 /// Where the item screens put their pieces, measured on the screens as a player opens them.
 #include "engine/widgets/TableView.h"
 #include "items/ProgressGame.h"
+#include "data/items/GearData.h"
+#include "data/progress/Quest.h"
+#include "items/gear/GearSprite.h"
 #include "items/progress/DailyRewardPopupLayer.h"
+#include "items/progress/MainQuestSprite.h"
+#include "shell/widgets/FramedIcon.h"
 #include "shell/ValdruneMainLayer.h"
 #include "shell/widgets/RewardSprite.h"
 #include "support/FunctionBar.h"
 #include "support/Measure.h"
 #include "yk/ui/YkLabelTTF.h"
+#include "yk/ui/YkScrollView.h"
 
 #include <algorithm>
 
@@ -50,17 +56,33 @@ TEST(Layout, AQuestsRewardsFollowEachOtherWithoutGaps) {
     });
 }
 
-TEST(Layout, AGearCardIsFilledByItsPaper) {
-    Game game = Game::developed();
+/// The node that shows the image and belongs to the parent.
+const Node* childShowing(const Game& game, const char* image, const Node* parent) {
+    const auto nodes = game.findAll(image);
+    const auto found = std::ranges::find_if(nodes, [parent](const Node* node) { return node->getParent() == parent; });
+    return found == nodes.end() ? nullptr : *found;
+}
+
+TEST(Layout, TheGearListAndItsCards) {
+    // The narrowest window, where the tabs have the least room beside the panel.
+    Game game = Game::inCity({.window = {960, 640}, .developed = true});
     openFunction(game, "gear");
 
-    const Node* card = game.findAll(2301000).at(0);
-    const auto papers = game.findAll("bg_table_item_0.png");
-    const auto paper = std::ranges::find_if(papers, [card](const Node* node) { return node->getParent() == card; });
-    ASSERT_NE(paper, papers.end());
+    const Node* list = game.popups().back();
+    const Node* panel = childShowing(game, "bg_popup_1.png", list);
+    auto* card = static_cast<GearSprite*>(game.findAll(2301000).at(0));
+    const Node* paper = childShowing(game, "bg_table_item_0.png", card);
+    const Node* picture = measure::enclosing<GearIcon>(game.findAll(card->getGearData()->getGear()->getImageFileName())
+                                                           .at(0));
+    const Node* rune = measure::enclosing<FramedIcon>(game.findAll("rune_4.png").at(0));
+    ASSERT_TRUE(panel && paper && picture && rune);
     measure::expect({
-        {"the card's paper fills its height", measure::within(*paper, card).height, 1},
+        {"the panel stands in the middle", measure::within(panel, list).x, 0.5f},
+        {"the card's paper fills its height", measure::within(paper, card).height, 1},
+        {"the rune follows right after the picture", gapBetween(picture, rune, card), 0},
     });
+    game.tap("ring");
+    EXPECT_FALSE(game.shows("gear_10.png")) << "the tabs beside the panel can still be tapped";
 }
 
 TEST(Layout, ANewPieceStandsInFrontOfTheWholeShine) {
@@ -70,8 +92,14 @@ TEST(Layout, ANewPieceStandsInFrontOfTheWholeShine) {
     game.tap("forge");
 
     const Node* shine = game.findAll("shine_orange.png").at(0);
+    const auto& pieces = game.popups().back()->getChildren();
+    const auto outlined = std::ranges::count_if(pieces, [](const Node* piece) {
+        const auto* label = dynamic_cast<const YkLabelTTF*>(piece);
+        return label && label->hasBorder();
+    });
     measure::expect({
         {"the shine is drawn at its full strength", static_cast<float>(shine->getOpacity()) / 255, 1},
+        {"the name and the lines over the shine are plain text, without an outline", static_cast<float>(outlined), 0},
     });
 }
 
@@ -100,6 +128,33 @@ TEST(Layout, ADailyRewardIsAsHighAsItsRow) {
     ASSERT_NE(row, nullptr);
     measure::expect({
         {"a day fills its row's height", measure::within(today, row).height, 1},
+    });
+}
+
+TEST(Layout, TheMainQuestsArrowFollowsItsText) {
+    Game game = Game::inCity();
+    const Node* banner = game.find<MainQuestSprite>();
+    const Node* text = game.findAll(me().getMainQuestData()->getQuest()->getDescription()).at(0);
+    const Node* arrow = game.findAll("tag_arrow_gold_right.png").at(0)->getParent(); // where it rests
+    measure::expect({
+        {"the arrow begins where the text ends", gapBetween(text, arrow, banner), 0},
+    });
+}
+
+TEST(Layout, ARandomEventsDetailsBeginAtItsTopLine) {
+    Game game = Game::developed();
+    game.tap("tag_event.png");
+    tapInRow(game, "bg_event_growth.png", "go_to");
+
+    const Node* picture = game.findAll("bg_event_group_type_0.png").at(0);
+    const Node* content = measure::enclosing<FramedIcon>(picture)->getParent();
+    const Node* view = measure::enclosing<YkScrollView>(content);
+    ASSERT_NE(view, nullptr);
+    const float pictureTop = picture->getWorldBoundingBox().top();
+    const float contentTop = content->getWorldBoundingBox().top();
+    measure::expect({
+        {"the first picture's top lies 0.855 of the content's height up",
+         1 - (contentTop - pictureTop) / view->getWorldBoundingBox().height, 0.855f},
     });
 }
 

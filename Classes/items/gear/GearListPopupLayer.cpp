@@ -26,9 +26,7 @@ GearListPopupLayer::GearListPopupLayer(const std::vector<GearType>& types, std::
 void GearListPopupLayer::addList(const std::string& title, float rowsInView, float bottom, int firstCardTag) {
     constexpr float kTop = 0.82f;
     const float width = 1.16f * 0.7f * getScreenRatioFactor();
-    // Centred, unless the tabs would then leave a narrow screen.
-    const float tabs = m_hasTabs ? TabbedPanel::tabWidth(this) : 0;
-    m_panel = {.left = std::min((1 - width) / 2, 1 - tabs - width), .width = width};
+    m_panel = {.left = (1 - width) / 2, .width = width};
     m_panel.addTo(this, title);
     createHelpButton(1 - 2 * m_panel.left, TabbedPanel::kHeight);
 

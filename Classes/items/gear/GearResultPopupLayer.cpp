@@ -23,11 +23,10 @@ GearResultPopupLayer::GearResultPopupLayer(GearData* gear) : m_gear(gear) {
 void GearResultPopupLayer::initAsSubLayer() {
     ValdrunePopupLayer::initAsSubLayer();
     const Gear* definition = m_gear->getGear();
-    // The lines that cross the shine are outlined, so that they stand out from it.
     ui::spin(ui::icon(this, kShine, kPicturePlace, 0.4f), 10);
     FramedIcon::create(definition ? definition->getImageFileName() : "", kPicturePlace, 0.16f, this)
         ->setFrameImage(m_gear->getFrameImageName());
-    ui::label(this, m_gear->getFullName(), 0.048f, {0.5f, 0.818f, 0, 0.06f}, {.edge = ui::Edge::Outline});
+    ui::label(this, m_gear->getFullName(), 0.048f, {0.5f, 0.818f, 0, 0.06f});
 
     float y = 0.556f;
     if (definition) {
@@ -44,7 +43,7 @@ void GearResultPopupLayer::initAsSubLayer() {
 }
 
 void GearResultPopupLayer::addLine(const std::string& text, float y, Color color) {
-    ui::label(this, text, 0.0384f, {0.5f, y, 0.94f, 0.06f}, {.color = color, .edge = ui::Edge::Outline});
+    ui::label(this, text, 0.0384f, {0.5f, y, 0.94f, 0.06f}, {.color = color});
 }
 
 void GearEnhanceResultPopupLayer::okTouchCallback() {

@@ -43,7 +43,7 @@ bool GearSprite::init() {
     ui::image(this, "bg_text_0.png", plate);
     m_name = ui::label(this, "", 0.228f, {plate.x, plate.y, 0.94f * plate.width, plate.height},
                        {.align = HAlign::Left, .edge = ui::Edge::Shadow});
-    addSockets(left);
+    addSockets(picture.x + picture.width / 2);
     return true;
 }
 
@@ -53,13 +53,14 @@ void GearSprite::addLevel(const Rect& picture) {
     m_level = ui::digits(line, ui::kWhiteDigits, 0, {0.5f, 0.5f, 1, 0.8f});
 }
 
-void GearSprite::addSockets(float left) {
+/// The rune's socket follows the picture; the gems' sockets end at the card's right margin.
+void GearSprite::addSockets(float pictureRight) {
     constexpr float kHeight = 0.38f;
     const float width = ui::widthOf(this, kEmptySocket, kHeight);
     const auto addSocket = [&](float x) {
         return ui::addPassive<FramedIcon>(this, ui::fromLeft(x, 0.2625f, width, kHeight));
     };
-    m_rune = addSocket(left);
+    m_rune = addSocket(pictureRight);
     const float firstGem = 1 - kMargin - 3 * width;
     for (int slot = 0; slot < GearCache::getInstance()->getGemMax(); ++slot) {
         m_gems.push_back(addSocket(firstGem + static_cast<float>(slot) * width));

@@ -31,7 +31,7 @@ public:
 
 private:
     void addLevel(const Rect& picture);
-    void addSockets(float left);
+    void addSockets(float pictureRight);
     void showLevel();
     void showSockets();
 

@@ -49,7 +49,7 @@ void MainQuestSprite::updateByData() {
     setVisible(data != nullptr);
     if (data) showText(data->getQuest()->getDescription());
 
-    const float textEnd = m_text->getBoundingBox().right() + 0.15f * getContentSize().height;
+    const float textEnd = m_text->getBoundingBox().right();
     showArrow(data && !data->getIsComplete(), textEnd);
     showChest(data && data->getIsComplete(), textEnd);
 }

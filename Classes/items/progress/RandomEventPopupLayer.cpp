@@ -77,8 +77,8 @@ private:
     }
 
     Ref<RandomEventData> m_data;
-    /// The first picture's centre is at 0.855.
-    float m_top = 0.855f + kPictureHeight / 2;
+    /// Where the next block begins; the first at 0.855.
+    float m_top = 0.855f;
 };
 
 } // namespace
