@@ -30,7 +30,6 @@ public:
     bool hasShadow() const { return m_shadow; }
     /// A black outline of one point.
     void showBorder() { m_border = true; }
-    bool hasShadow() const { return m_shadow; }
     bool hasBorder() const { return m_border; }
 
     void draw(DrawList& list, const Transform& toWorld) override;
