@@ -189,7 +189,8 @@ ValdrunePopupLayer::Renewal TroopTrainPopupLayer::renewAfterSignIn() {
 
 bool TroopTrainPopupLayer::onReceiveNetResponse(YkProtocol* reply) {
     if (ValdrunePopupLayer::onReceiveNetResponse(reply)) return true;
-    const bool isOwn = reply->getID() == MessageId::BuildingTrainTroop || reply->getID() == MessageId::BuildingDeleteTroop;
+    const bool isOwn =
+        reply->getID() == MessageId::BuildingTrainTroop || reply->getID() == MessageId::BuildingDeleteTroop;
     if (isOwn) m_beforeRequest.reset();
     if (reply->getID() == MessageId::BuildingTrainTroop) {
         onTrainReply(reply);

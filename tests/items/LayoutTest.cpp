@@ -1,13 +1,13 @@
 /// Where the item screens put their pieces, measured on the screens as a player opens them.
-#include "engine/widgets/TableView.h"
-#include "items/ProgressGame.h"
 #include "data/items/GearData.h"
 #include "data/progress/Quest.h"
+#include "engine/widgets/TableView.h"
+#include "items/ProgressGame.h"
 #include "items/gear/GearSprite.h"
 #include "items/progress/DailyRewardPopupLayer.h"
 #include "items/progress/MainQuestSprite.h"
-#include "shell/widgets/FramedIcon.h"
 #include "shell/ValdruneMainLayer.h"
+#include "shell/widgets/FramedIcon.h"
 #include "shell/widgets/RewardSprite.h"
 #include "support/FunctionBar.h"
 #include "support/Measure.h"
@@ -72,8 +72,8 @@ TEST(Layout, TheGearListAndItsCards) {
     const Node* panel = childShowing(game, "bg_popup_1.png", list);
     auto* card = static_cast<GearSprite*>(game.findAll(2301000).at(0));
     const Node* paper = childShowing(game, "bg_table_item_0.png", card);
-    const Node* picture = measure::enclosing<GearIcon>(game.findAll(card->getGearData()->getGear()->getImageFileName())
-                                                           .at(0));
+    const Node* picture =
+        measure::enclosing<GearIcon>(game.findAll(card->getGearData()->getGear()->getImageFileName()).at(0));
     const Node* rune = measure::enclosing<FramedIcon>(game.findAll("rune_4.png").at(0));
     ASSERT_TRUE(panel && paper && picture && rune);
     measure::expect({

@@ -1,4 +1,4 @@
-// Where the forms that ask for a place or a bookmark's name put their boxes, measured on the screens that a player opens.
+/// Where the forms for a place and for a bookmark's name put their boxes, measured on the screens that a player opens.
 
 #include "support/Measure.h"
 #include "worldmap/MapGame.h"
