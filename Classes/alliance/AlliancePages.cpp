@@ -29,83 +29,11 @@ std::string stateText(const AllianceGift& gift) {
     return gift.getTimeRemain() > 0 ? GameData::timeRemain2Str(gift.getTimeRemain()) : tr("expired");
 }
 
-/// A member.
-constexpr CardLayout kMemberRow{
-    .paper = rows::kPaper,
-    .paperHeight = 0.98f,
-    .pictureLeft = 0.03f,
-    .pictureHeight = 0.855f,
-    .plateY = 0.72f,
-    .plateHeight = 0.3f,
-    .nameFont = 0.21f,
-    .detailY = 0.32f,
-    .detailFont = 0.2f,
-    .detailColor = ui::kMoss,
-    .buttonRight = 0.03f,
-    .buttonY = 0.32f,
-    .buttonHeight = 0.42f,
-    .gap = 0.015f,
-};
-
-/// An army of the alliance at war.
-constexpr CardLayout kWarRow{
-    .paper = rows::kPaper,
-    .paperHeight = 0.98f,
-    .pictureLeft = 0.03f,
-    .pictureHeight = 0.855f,
-    .plateY = 0.72f,
-    .plateHeight = 0.3f,
-    .nameFont = 0.21f,
-    .detailY = 0.32f,
-    .detailFont = 0.2f,
-    .detailColor = ui::kMoss,
-    .buttonRight = 0.03f,
-    .buttonY = 0.32f,
-    .buttonHeight = 0.42f,
-    .gap = 0.015f,
-};
-
-/// An applicant.
-constexpr CardLayout kApplicationRow{
-    .paper = rows::kPaper,
-    .paperHeight = 0.98f,
-    .pictureLeft = 0.03f,
-    .pictureHeight = 0.855f,
-    .plateY = 0.72f,
-    .plateHeight = 0.3f,
-    .nameFont = 0.21f,
-    .detailY = 0.32f,
-    .detailFont = 0.2f,
-    .detailColor = ui::kMoss,
-    .buttonRight = 0.03f,
-    .buttonY = 0.32f,
-    .buttonHeight = 0.42f,
-    .gap = 0.015f,
-};
-
-/// A gift.
-constexpr CardLayout kGiftRow{
-    .paper = rows::kPaper,
-    .paperHeight = 0.98f,
-    .pictureLeft = 0.03f,
-    .pictureHeight = 0.855f,
-    .plateY = 0.72f,
-    .plateHeight = 0.3f,
-    .nameFont = 0.21f,
-    .detailY = 0.32f,
-    .detailFont = 0.2f,
-    .detailColor = ui::kMoss,
-    .buttonRight = 0.03f,
-    .buttonY = 0.32f,
-    .buttonHeight = 0.42f,
-    .gap = 0.015f,
-};
-
 } // namespace
 
 // Members
 
-AllianceMemberPage::AllianceMemberPage(Alliance* alliance) : CardTableView(kMemberRow), m_alliance(alliance) {}
+AllianceMemberPage::AllianceMemberPage(Alliance* alliance) : CardTableView(kCardRow), m_alliance(alliance) {}
 
 void AllianceMemberPage::initCard(PersonCard* card) {
     card->addButton("quit", Quit, [] { askQuestion(tr("quit_alliance_prompt"), kTagQuitQuestion); });
@@ -133,7 +61,7 @@ void AllianceMemberPage::touchChildCallback(Node*, Player* member) {
 
 // War
 
-AllianceWarPage::AllianceWarPage() : CardTableView(kWarRow) {}
+AllianceWarPage::AllianceWarPage() : CardTableView(kCardRow) {}
 
 void AllianceWarPage::fillCard(CardRow* card, TroopArmy* army) {
     card->setPicture(army->getIsOffensive() ? "bg_rally_duration_none.png" : "bg_rally_defensive.png");
@@ -155,8 +83,7 @@ void AllianceWarPage::touchChildCallback(Node*, TroopArmy* army) {
 
 // Applications
 
-AllianceApplicationPage::AllianceApplicationPage(Alliance* alliance)
-    : CardTableView(kApplicationRow), m_alliance(alliance) {}
+AllianceApplicationPage::AllianceApplicationPage(Alliance* alliance) : CardTableView(kCardRow), m_alliance(alliance) {}
 
 void AllianceApplicationPage::initCard(PersonCard* card) {
     const auto answer = [this, card](bool accepts) {
@@ -174,7 +101,7 @@ void AllianceApplicationPage::fillCard(PersonCard* card, Player* applicant) {
 
 // Gifts
 
-AllianceGiftTableView::AllianceGiftTableView(Alliance* alliance) : CardTableView(kGiftRow), m_alliance(alliance) {}
+AllianceGiftTableView::AllianceGiftTableView(Alliance* alliance) : CardTableView(kCardRow), m_alliance(alliance) {}
 
 void AllianceGiftTableView::initCard(CardRow* card) {
     card->addButton("claim", Claim, [this, card] { sendRequest<ProtocolAllianceClaimGift>(m_alliance, rowOf(card)); });

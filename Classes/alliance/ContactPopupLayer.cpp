@@ -18,27 +18,9 @@ Player* movedContact(YkProtocol* reply) {
     return nullptr;
 }
 
-/// A contact.
-constexpr CardLayout kContactRow{
-    .paper = rows::kPaper,
-    .paperHeight = 0.98f,
-    .pictureLeft = 0.03f,
-    .pictureHeight = 0.855f,
-    .plateY = 0.72f,
-    .plateHeight = 0.3f,
-    .nameFont = 0.21f,
-    .detailY = 0.32f,
-    .detailFont = 0.2f,
-    .detailColor = ui::kMoss,
-    .buttonRight = 0.03f,
-    .buttonY = 0.32f,
-    .buttonHeight = 0.42f,
-    .gap = 0.015f,
-};
-
 class ContactTableView final : public CardTableView<Player, PersonCard> {
 public:
-    explicit ContactTableView(ContactPopupLayer* popup) : CardTableView(kContactRow), m_popup(popup) {}
+    explicit ContactTableView(ContactPopupLayer* popup) : CardTableView(kCardRow), m_popup(popup) {}
 
 private:
     void fillCard(PersonCard* card, Player* contact) override {

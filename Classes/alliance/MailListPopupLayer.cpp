@@ -30,29 +30,11 @@ MailBoxType boxOf(int tab) {
     return MailBoxType{kLastTab - tab};
 }
 
-/// A mail.
-constexpr CardLayout kMailRow{
-    .paper = rows::kPaper,
-    .paperHeight = 0.98f,
-    .pictureLeft = 0.03f,
-    .pictureHeight = 0.855f,
-    .plateY = 0.72f,
-    .plateHeight = 0.3f,
-    .nameFont = 0.21f,
-    .detailY = 0.32f,
-    .detailFont = 0.2f,
-    .detailColor = ui::kMoss,
-    .buttonRight = 0.03f,
-    .buttonY = 0.32f,
-    .buttonHeight = 0.42f,
-    .gap = 0.015f,
-};
-
 } // namespace
 
 class MailListTableView final : public CardTableView<Mail, PersonCard> {
 public:
-    explicit MailListTableView(MailListPopupLayer* popup) : CardTableView(kMailRow), m_popup(popup) {}
+    explicit MailListTableView(MailListPopupLayer* popup) : CardTableView(kCardRow), m_popup(popup) {}
 
 private:
     void fillCard(PersonCard* card, Mail* mail) override {

@@ -30,29 +30,11 @@ void addCaption(Node* form, const char* key, float y) {
               {.color = ui::kSand, .align = HAlign::Right});
 }
 
-/// An alliance on offer.
-constexpr CardLayout kAllianceRow{
-    .paper = rows::kPaper,
-    .paperHeight = 0.98f,
-    .pictureLeft = 0.03f,
-    .pictureHeight = 0.855f,
-    .plateY = 0.72f,
-    .plateHeight = 0.3f,
-    .nameFont = 0.21f,
-    .detailY = 0.32f,
-    .detailFont = 0.2f,
-    .detailColor = ui::kMoss,
-    .buttonRight = 0.03f,
-    .buttonY = 0.32f,
-    .buttonHeight = 0.42f,
-    .gap = 0.015f,
-};
-
 } // namespace
 
 // The card
 
-AllianceSprite::AllianceSprite() : CardRow(kAllianceRow) {}
+AllianceSprite::AllianceSprite() : CardRow(kCardRow) {}
 
 bool AllianceSprite::init() {
     CardRow::init();

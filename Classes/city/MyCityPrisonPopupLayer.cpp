@@ -21,23 +21,11 @@ namespace {
 constexpr const char* kPanel = "bg_popup_25.png";
 
 /// A prisoner: the hero's face at the left, 0.76 of the row high.
-constexpr CardLayout kPrisonerRow{
-    .paper = rows::kPaper,
-    .paperHeight = 0.98f,
-    .pictureLeft = 0.03f,
-    .pictureHeight = 0.76f,
-    .plateY = 0.72f,
-    .plateHeight = 0.3f,
-    .nameFont = 0.21f,
-    .detailY = 0.32f,
-    .detailFont = 0.2f,
-    .detailColor = ui::kMoss,
-    .buttonRight = 0.03f,
-    .buttonY = 0.32f,
-    .buttonHeight = 0.42f,
-    .gap = 0.015f,
-    .faceHeight = 0.76f,
-};
+constexpr CardLayout kPrisonerRow = [] {
+    CardLayout row = kCardRow;
+    row.pictureHeight = row.faceHeight = 0.76f;
+    return row;
+}();
 
 class PrisonerTableView final : public CardTableView<Player, PersonCard> {
 public:

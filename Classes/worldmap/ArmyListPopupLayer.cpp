@@ -38,30 +38,12 @@ void onScoutReply(const ProtocolArmyQueryDetail* report) {
     showPopup(ArmyDetailPopupLayer::create(report->getSelfUnitArray(), report->getReinforcementUnitArray()));
 }
 
-/// An army, in the usual proportions of a card row.
-constexpr CardLayout kArmyRow{
-    .paper = rows::kPaper,
-    .paperHeight = 0.98f,
-    .pictureLeft = 0.03f,
-    .pictureHeight = 0.855f,
-    .plateY = 0.72f,
-    .plateHeight = 0.3f,
-    .nameFont = 0.21f,
-    .detailY = 0.32f,
-    .detailFont = 0.2f,
-    .detailColor = ui::kMoss,
-    .buttonRight = 0.03f,
-    .buttonY = 0.32f,
-    .buttonHeight = 0.42f,
-    .gap = 0.015f,
-};
-
 } // namespace
 
 class ArmyListTableView final : public ArmyTableView {
 public:
     ArmyListTableView(const ArmyListPopupLayer* list, bool fromCity)
-        : ArmyTableView(kArmyRow), m_list(list), m_fromCity(fromCity) {}
+        : ArmyTableView(kCardRow), m_list(list), m_fromCity(fromCity) {}
 
 private:
     enum Tag { kTagAutoRun = ArmyListPopupLayer::kTag + 1003, kTagChallenge, kTagScout };

@@ -69,27 +69,9 @@ private:
     Ref<TroopArmySlot> m_slot;
 };
 
-/// A rally slot, in the usual proportions of a card row.
-constexpr CardLayout kSlotRow{
-    .paper = rows::kPaper,
-    .paperHeight = 0.98f,
-    .pictureLeft = 0.03f,
-    .pictureHeight = 0.855f,
-    .plateY = 0.72f,
-    .plateHeight = 0.3f,
-    .nameFont = 0.21f,
-    .detailY = 0.32f,
-    .detailFont = 0.2f,
-    .detailColor = ui::kMoss,
-    .buttonRight = 0.03f,
-    .buttonY = 0.32f,
-    .buttonHeight = 0.42f,
-    .gap = 0.015f,
-};
-
 class ArmySlotTableView final : public CardTableView<TroopArmySlot> {
 public:
-    explicit ArmySlotTableView(ArmySlotPopupLayer* popup) : CardTableView(kSlotRow), m_popup(popup) {}
+    explicit ArmySlotTableView(ArmySlotPopupLayer* popup) : CardTableView(kCardRow), m_popup(popup) {}
 
 private:
     enum Tag { kTagUnlock = ArmySlotPopupLayer::kTag + 1003, kTagReinforce };

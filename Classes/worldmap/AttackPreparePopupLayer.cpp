@@ -66,28 +66,10 @@ void reportFailure(const MarchRequest* march) {
 
 } // namespace
 
-/// A kind of troop, in the usual proportions of a card row.
-constexpr CardLayout kTroopRow{
-    .paper = rows::kPaper,
-    .paperHeight = 0.98f,
-    .pictureLeft = 0.03f,
-    .pictureHeight = 0.855f,
-    .plateY = 0.72f,
-    .plateHeight = 0.3f,
-    .nameFont = 0.21f,
-    .detailY = 0.32f,
-    .detailFont = 0.2f,
-    .detailColor = ui::kMoss,
-    .buttonRight = 0.03f,
-    .buttonY = 0.32f,
-    .buttonHeight = 0.42f,
-    .gap = 0.015f,
-};
-
 /// A slider and a "max" for each kind of troop.
 class AttackPrepareTableView final : public CardTableView<TroopParam> {
 public:
-    explicit AttackPrepareTableView(AttackPreparePopupLayer* popup) : CardTableView(kTroopRow), m_popup(popup) {}
+    explicit AttackPrepareTableView(AttackPreparePopupLayer* popup) : CardTableView(kCardRow), m_popup(popup) {}
 
 private:
     static constexpr int kTagSlider = AttackPreparePopupLayer::kTag + 1002;

@@ -22,25 +22,14 @@ constexpr float kInnerWidth = 0.84f; // of the panel
 
 using WonderEnemyArmyListTableView = ArmyTableView;
 
-/// An army that marches on the wonder: its picture is 0.76 of the row high, 0.03 from the left, under its frame, and
-/// its name is plain white.
-constexpr CardLayout kEnemyArmyRow{
-    .paper = rows::kPaper,
-    .paperHeight = 0.98f,
-    .pictureLeft = 0.03f,
-    .pictureHeight = 0.76f,
-    .plateY = 0.72f,
-    .plateHeight = 0.3f,
-    .nameFont = 0.21f,
-    .nameEdge = ui::Edge::None,
-    .detailY = 0.32f,
-    .detailFont = 0.2f,
-    .detailColor = ui::kMoss,
-    .buttonRight = 0.03f,
-    .buttonY = 0.32f,
-    .buttonHeight = 0.42f,
-    .gap = 0.015f,
-};
+/// An army that marches on the wonder: its picture is 0.76 of the row high, under its frame, and its name is plain
+/// white.
+constexpr CardLayout kEnemyArmyRow = [] {
+    CardLayout row = kCardRow;
+    row.pictureHeight = 0.76f;
+    row.nameEdge = ui::Edge::None;
+    return row;
+}();
 
 /// The armies that march on the wonder.
 class WonderEnemyArmyListPopupLayer final : public ValdrunePopupLayer {

@@ -123,23 +123,13 @@ bool WonderTitleDetailPopupLayer::onReceiveNetResponse(YkProtocol* reply) {
 /// The paper of a title's row keeps its ends and stretches between them, over its whole height.
 constexpr ui::Skin kTitlePaper{rows::kPlainPaper, {48, 0, 86, 89}};
 
-/// A title: its paper 0.95 of the row high, its picture in a frame 0.855 high and 0.03 from the left.
-constexpr CardLayout kTitleRow{
-    .paper = kTitlePaper,
-    .paperHeight = 0.95f,
-    .pictureLeft = 0.03f,
-    .pictureHeight = 0.855f,
-    .plateY = 0.72f,
-    .plateHeight = 0.3f,
-    .nameFont = 0.21f,
-    .detailY = 0.32f,
-    .detailFont = 0.2f,
-    .detailColor = ui::kMoss,
-    .buttonRight = 0.03f,
-    .buttonY = 0.32f,
-    .buttonHeight = 0.42f,
-    .gap = 0.015f,
-};
+/// A title: its paper is 0.95 of the row high.
+constexpr CardLayout kTitleRow = [] {
+    CardLayout row = kCardRow;
+    row.paper = kTitlePaper;
+    row.paperHeight = 0.95f;
+    return row;
+}();
 
 class WonderTitleTableView final : public CardTableView<WonderTitleData> {
 public:

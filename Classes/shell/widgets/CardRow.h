@@ -9,8 +9,9 @@
 
 class FramedIcon;
 
-/// Where the rows of one list put their parts, in fractions of the row. Lists differ in these, so each keeps its own
-/// table of them beside its screen; it must outlive the list, and so is a constant.
+/// Where the rows of one list put their parts, in fractions of the row. A list whose screen gives them keeps its own
+/// table beside the screen, and one whose screen does not takes `kCardRow`; a table outlives its list, and so is a
+/// constant.
 struct CardLayout {
     /// The paper behind the row, and its height.
     ui::Skin paper;
@@ -39,6 +40,24 @@ struct CardLayout {
     float faceHeight = 0.8f;
     float badgeHeight = 0.36f;
     float nicknameFont = 0.2f;
+};
+
+/// The rows of a list whose screen gives no proportions of its own.
+inline constexpr CardLayout kCardRow{
+    .paper = rows::kPaper,
+    .paperHeight = 0.98f,
+    .pictureLeft = 0.03f,
+    .pictureHeight = 0.855f,
+    .plateY = 0.72f,
+    .plateHeight = 0.3f,
+    .nameFont = 0.21f,
+    .detailY = 0.32f,
+    .detailFont = 0.2f,
+    .detailColor = ui::kMoss,
+    .buttonRight = 0.03f,
+    .buttonY = 0.32f,
+    .buttonHeight = 0.42f,
+    .gap = 0.015f,
 };
 
 /// A row of a list on parchment: a framed picture, a name on its plate, and under that a line of detail and buttons.
