@@ -16,11 +16,8 @@ constexpr const char* kTick = "tag_tick_with_circle.png";
 
 TEST(DailyRewards, GreetThePlayerAtLoginAndTodaysIsClaimedOnce) {
     Game game = Game::inCity({.tips = true, .prepare = [](StandIn& server) { server.setBuilding(0, 2); }});
-    ValdruneMainLayer::returnToStartupLayer(); // the very first greeting is the guide's
-    game.waitFor("i_known");
-    game.tap("i_known");
-    game.enterCity();
-    ASSERT_EQ(topPopupTag(game), DailyRewardPopupLayer::kTag);
+    enterPastTheGuide(game);
+    ASSERT_FALSE(HasFailure());
     EXPECT_TRUE(game.shows(tr("total_check", 0)));
     hearTheGuide(game);
 

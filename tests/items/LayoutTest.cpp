@@ -117,11 +117,8 @@ TEST(Layout, TheGemMerchantsCardsStandSideBySide) {
 
 TEST(Layout, ADailyRewardIsAsHighAsItsRow) {
     Game game = Game::inCity({.tips = true, .prepare = [](StandIn& server) { server.setBuilding(0, 2); }});
-    ValdruneMainLayer::returnToStartupLayer(); // the very first greeting is the guide's
-    game.waitFor("i_known");
-    game.tap("i_known");
-    game.enterCity();
-    ASSERT_EQ(topPopupTag(game), DailyRewardPopupLayer::kTag);
+    enterPastTheGuide(game);
+    ASSERT_FALSE(HasFailure());
 
     const Node* today = game.findAll("bg_table_item_4.png").at(0);
     const Node* row = measure::enclosing<TableViewCell>(today);

@@ -4,8 +4,10 @@
 #include "data/hero/Hero.h"
 #include "data/player/Player.h"
 #include "data/text/StringResCache.h"
+#include "items/progress/DailyRewardPopupLayer.h"
 #include "protocol/MessageId.h"
 #include "protocol/Reason.h"
+#include "shell/ValdruneMainLayer.h"
 #include "support/Game.h"
 #include "yk/ui/YkPopupLayer.h"
 
@@ -43,4 +45,14 @@ inline void scrollToFoot(Game& game) {
 /// -1 without a popup.
 inline int topPopupTag(const Game& game) {
     return game.popups().empty() ? -1 : game.popups().back()->getTag();
+}
+
+/// Takes a player who has just entered the city, for the first time, on a day with a reward to claim, past the guide's
+/// first greeting and back into the city, where the daily rewards greet them.
+inline void enterPastTheGuide(Game& game) {
+    ValdruneMainLayer::returnToStartupLayer(); // the very first greeting is the guide's
+    game.waitFor("i_known");
+    game.tap("i_known");
+    game.enterCity();
+    EXPECT_EQ(topPopupTag(game), DailyRewardPopupLayer::kTag);
 }
