@@ -10,14 +10,16 @@ constexpr const char* kButtonImage = "bg_button_7.png";
 
 } // namespace
 
-Rect panelBounds(const Node* popup, const std::string& image) {
-    return ui::shapeOf(popup, image, {0.5f, 0.4575f}, 0.8f);
+Rect panelBounds(const Node* popup, const std::string& image, float height) {
+    return ui::shapeOf(popup, image, {0.5f, 0.4575f}, height);
 }
 
-float addTitledPanel(ValdrunePopupLayer* popup, const std::string& title, const std::string& image) {
-    const Rect bounds = panelBounds(popup, image);
-    popup->createTextTitle(title, bounds.width, kFurnitureHeight);
-    popup->createTitleButton(bounds.width, kFurnitureHeight);
+float addTitledPanel(ValdrunePopupLayer* popup, const std::string& title, const std::string& image, float height) {
+    const Rect bounds = panelBounds(popup, image, height);
+    // A higher panel keeps its middle, and its title and corner buttons rise with its top edge.
+    const float furnitureHeight = kFurnitureHeight + (height - kPanelHeight);
+    popup->createTextTitle(title, bounds.width, furnitureHeight);
+    popup->createTitleButton(bounds.width, furnitureHeight);
     ui::image(popup, image, bounds);
     return bounds.width;
 }

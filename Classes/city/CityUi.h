@@ -11,15 +11,18 @@ namespace city {
 
 using ui::kParchmentSkin;
 
+/// A building's panel is so high, unless its popup needs more room.
+constexpr float kPanelHeight = 0.8f;
 /// Where a building's panel lies: the picture in its own shape.
-Rect panelBounds(const Node* popup, const std::string& image);
+Rect panelBounds(const Node* popup, const std::string& image, float height = kPanelHeight);
 /// The height to place such a panel's title and corner buttons by.
 constexpr float kFurnitureHeight = 0.715f;
 /// The share of a panel's width that lies within its margins.
 constexpr float kInnerWidth = 0.85f;
 /// A building's panel: the picture in its own shape, a title above it, and the close and help buttons. Returns its
 /// width.
-float addTitledPanel(ValdrunePopupLayer* popup, const std::string& title, const std::string& image);
+float addTitledPanel(ValdrunePopupLayer* popup, const std::string& title, const std::string& image,
+                     float height = kPanelHeight);
 
 /// The usual button: "bg_button_7.png" in its own shape, with the key's text in white.
 ButtonLabelTTF* addButton(ui::Host host, const char* key, Point centre, float height, MenuCallback onTap);

@@ -22,8 +22,10 @@ public:
     std::string getHelpFileName() const override { return "academy.hlp"; }
 
 private:
+    void addTabs(float panelWidth);
     void tabTouchCallback(int tab);
 
-    TabGroup m_tabs;
+    /// On the panel, over the tree: a panel this wide leaves no room beside it for tabs that stick out.
+    TabGroup m_tabs{TabGroup::Look{.selected = "bg_button_5.png", .normal = "bg_button_6.png"}};
     ResearchContainer* m_tree = nullptr;
 };

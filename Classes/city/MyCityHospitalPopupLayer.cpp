@@ -11,6 +11,8 @@
 
 namespace {
 
+/// Higher than the other buildings' panels, in the same shape.
+constexpr float kTallPanel = 0.9f;
 constexpr const char* kPanel = "bg_popup_22.png";
 
 } // namespace
@@ -32,7 +34,7 @@ MyCityHospitalPopupLayer::MyCityHospitalPopupLayer() : MyCityPopupLayer(Building
 
 void MyCityHospitalPopupLayer::initAsSubLayer() {
     MyCityPopupLayer::initAsSubLayer();
-    const float width = addPanel(kPanel);
+    const float width = addPanel(kPanel, kTallPanel);
     const float innerWidth = city::kInnerWidth * width;
     addOrderRow(width, 0.735f);
     m_table = ui::table<HospitalTableView>(this, {0.5f, 0.495f, innerWidth, 0.36f},

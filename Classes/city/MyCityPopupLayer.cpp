@@ -12,8 +12,8 @@ MyCityPopupLayer::MyCityPopupLayer(BuildingId building, int tag) : m_buildingId(
     setTag(tag);
 }
 
-float MyCityPopupLayer::addPanel(const std::string& image) {
-    return city::addTitledPanel(this, "", image);
+float MyCityPopupLayer::addPanel(const std::string& image, float height) {
+    return city::addTitledPanel(this, "", image, height);
 }
 
 void MyCityPopupLayer::addOrderRow(float panelWidth, float y, float height) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "city/CityUi.h"
 #include "city/OrderRow.h"
 #include "data/city/BuildingId.h"
 #include "shell/ValdrunePopupLayer.h"
@@ -23,7 +24,7 @@ protected:
 
     /// The picture, which the constructor must have declared, with the title and the close and help buttons. Returns
     /// its width.
-    float addPanel(const std::string& image);
+    float addPanel(const std::string& image, float height = city::kPanelHeight);
     /// The building's own row.
     void addOrderRow(float panelWidth, float y, float height = 0.1f);
     /// A further row, for the research or the traps under way.

@@ -152,3 +152,20 @@ TEST(CityLayout, ACardShowsItsSuitInTheMiddleAndItsNumberAtTheTop) {
          within(imageIn(game, const_cast<Node*>(card), "poker_num_10_red.png"), card).y, 0.8f},
     });
 }
+
+TEST(CityLayout, TheAcademyAndTheHospitalStandOnHigherPanelsWithTheTabsOnTheirOwn) {
+    Game game = Game::developed();
+    tapBuilding(game, BuildingId::Academy);
+    Node* academy = game.popups().back();
+    const Rect academyPanel = within(game.findAll("bg_popup_21.png").at(0), academy);
+    const Rect trapTab = within(enclosing<ButtonLabelTTF>(game.findAll(tr("trap")).at(0)), academy);
+    EXPECT_LT(trapTab.x + trapTab.width / 2, academyPanel.x + academyPanel.width / 2)
+        << "no tab lies behind the panel's edge";
+    game.closeAllPopups();
+
+    tapBuilding(game, BuildingId::Hospital);
+    measure::expect({
+        {"the academy's panel is 0.9 of the screen high", academyPanel.height, 0.9f},
+        {"so is the hospital's", within(game.findAll("bg_popup_22.png").at(0), game.popups().back()).height, 0.9f},
+    });
+}

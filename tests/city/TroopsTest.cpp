@@ -147,7 +147,7 @@ TEST(Research, TheTreeScrollsToItsLastBoxAndAResearchCanBeCancelled) {
 
     for (const char* button : {"resource", "research_1.png", "upgrade"}) game.tap(button);
     EXPECT_FALSE(game.shows("no_research_is_going"));
-    game.tap(Target("button_close.png").near("trap"));
+    game.tap(Target("button_close.png").nth(game.findAll("button_close.png").size() - 1)); // the research row's, lowest
     game.tap("ok");
     EXPECT_TRUE(game.shows("no_research_is_going"));
 }
