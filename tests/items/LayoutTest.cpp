@@ -85,6 +85,15 @@ TEST(Layout, TheGearListAndItsCards) {
     EXPECT_FALSE(game.shows("gear_10.png")) << "the tabs beside the panel can still be tapped";
 }
 
+TEST(Layout, ALockedGearSlotIsCoveredByItsLock) {
+    Game game = Game::inCity({.prepare = [](StandIn& server) { server.setBuilding(0, 2); }});
+    game.tap("frame_face.png");
+    const Node* ring = measure::enclosing<FramedIcon>(game.findAll("face_ring.png").at(0));
+    const Node* lock = childShowing(game, "tag_locked.png", ring->getParent());
+    ASSERT_TRUE(ring && lock);
+    measure::expect({{"the lock covers the slot's icon", measure::within(lock, ring).width, 1}});
+}
+
 TEST(Layout, ANewPieceStandsInFrontOfTheWholeShine) {
     Game game = Game::developed();
     openFunction(game, "forge");

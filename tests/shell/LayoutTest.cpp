@@ -106,4 +106,11 @@ TEST(Layout, ButtonsToastsListsAndFieldsOfTheShell) {
     measure::expect(rules);
 }
 
+TEST(Layout, TabsBesideAPanelKeepTheirHeightOnANarrowScreen) {
+    Game game = Game::inCity({.window = Size(960, 640)});
+    openFunction(game, "inventory");
+    const Node* tab = game.findAll("bg_button_6.png").at(0);
+    measure::expect({{"a tab is 0.1125 high", measure::within(tab, game.popups().back()).height, 0.1125f}});
+}
+
 } // namespace

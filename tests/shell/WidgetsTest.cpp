@@ -154,7 +154,7 @@ TEST(Widgets, ATwoWordTabBesideAWidePanelKeepsToOneLine) {
 
 TEST(Widgets, TabsBesideAPanelEndInsideANarrowScreenWithTheirTextsInSight) {
     Game game = Game::inCity({.window = Size(960, 640)});
-    // As wide as a building's panel there, and so wide that the tabs have shrunk as far as they go.
+    // As wide as a building's panel there, and so wide that the tabs slip far behind it.
     for (const float panelWidth : {0.8f, 0.92f}) {
         TabGroup tabs;
         const ui::Host scene = enterBareScene(game);
@@ -162,7 +162,7 @@ TEST(Widgets, TabsBesideAPanelEndInsideANarrowScreenWithTheirTextsInSight) {
         const float screen = scene.node->getContentSize().width;
         for (int index = 0; index < 2; ++index) {
             const Rect tab = tabs.getTab(index)->getWorldBoundingBox();
-            EXPECT_LT(tab.right(), screen - 5) << panelWidth;
+            EXPECT_LE(tab.right(), screen + 0.5f) << panelWidth;
             EXPECT_GT(tabs.getTab(index)->getLabelTTF()->getWorldBoundingBox().x, (0.5f + panelWidth / 2) * screen)
                 << panelWidth;
         }

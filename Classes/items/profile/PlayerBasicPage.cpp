@@ -33,7 +33,7 @@ public:
 
     bool init() override {
         m_icon = FramedIcon::create("", ui::kFull, this);
-        m_lock = ui::icon(this, "tag_locked.png", {0.5f, 0.5f}, 0.6f);
+        m_lock = ui::image(this, "tag_locked.png", ui::kFull);
         ui::imageButton(this, "bg_empty.png", ui::kFull, [this] { portraitTouchCallback(); });
         updateByData();
         return true;

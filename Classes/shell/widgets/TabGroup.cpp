@@ -6,9 +6,6 @@ namespace {
 
 /// The room kept at the right end of a tab, so that a long text does not run into its rim.
 constexpr float kEndMargin = 0.08f;
-/// The room, in fractions of the popup's width, that a column of tabs keeps from the screen's right edge, so that no
-/// tab's rounded end is cut by it.
-constexpr float kScreenMargin = 0.012f;
 
 /// Narrows a tab's text to the part of the tab that shows, clear of its right rim.
 void keepClearOfPanel(YkLabelTTF* label, float tabWidth, float covered) {
@@ -59,16 +56,15 @@ ButtonLabelTTF* TabGroup::add(ui::Host host, const std::string& text, const Rect
 
 void TabGroup::addColumn(ui::Host host, float panelWidth, const std::vector<std::string>& texts,
                          const std::function<void(int)>& onTap, float bottom, float reach) {
-    // On a narrow screen the tabs shrink to the room between the panel and the screen's edge; shrunk as far as they
-    // go, they slip further behind the panel, and their texts keep to what still shows.
-    const float fullWidth = ui::widthOf(host.node, "bg_button_5.png", kHeight);
+    // Tabs keep their height and their places up the column. Where the screen is too narrow for them to stand out of
+    // the panel as far as they should, they slip behind it until their ends meet the screen's edge, and their texts
+    // keep to what still shows.
+    const float width = ui::widthOf(host.node, "bg_button_5.png", kHeight);
     const float panelRight = 0.5f + panelWidth / 2;
-    const float scale = std::clamp((1 - kScreenMargin - panelRight) / (0.95f * fullWidth), 0.6f, 1.0f);
-    const float width = scale * fullWidth;
-    const float x = std::min(panelRight + reach * width, 1 - kScreenMargin - width / 2);
+    const float x = std::min(panelRight + reach * width, 1 - width / 2);
     // The look's share is that of a tab whose centre stands 0.45 of its width out.
     const float covered = m_look.covered + (panelRight + 0.45f * width - x) / width;
-    const float height = scale * kHeight;
+    const float height = kHeight;
     float y = bottom + texts.size() * height;
     for (const std::string& text : texts) {
         y -= height;

@@ -32,7 +32,7 @@ public:
     /// The same in the image's own shape.
     ButtonLabelTTF* add(ui::Host host, const std::string& text, Point centre, MenuCallback onTap,
                         float height = kHeight);
-    /// Stacks tabs along the right edge of a centred panel, clear of the screen's edge. They are listed, and numbered,
+    /// Stacks tabs along the right edge of a centred panel, within the screen. They are listed, and numbered,
     /// from the top down. Their centres stand `reach` of a tab's width right of the panel's edge.
     void addColumn(ui::Host host, float panelWidth, const std::vector<std::string>& texts,
                    const std::function<void(int index)>& onTap, float bottom = 0.15125f, float reach = 0.45f);
