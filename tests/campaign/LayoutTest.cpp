@@ -5,6 +5,7 @@
 #include "campaign/combat/ResultPopups.h"
 #include "campaign/map/CampaignDetailPopupLayer.h"
 #include "engine/widgets/ProgressTimer.h"
+#include "shell/effects/GfxEffect.h"
 #include "support/Measure.h"
 
 namespace {
@@ -71,6 +72,22 @@ TEST(CampaignLayout, TheLevelDetailsChest) {
     measure::expect({
         {"the chest's stars stand at 0.699",
          measure::within(game.findAll(Target("tag_star_light.png").near("tag_chest.png")).at(0), detail).y, 0.699f},
+    });
+}
+
+TEST(CampaignLayout, ACrystalTwinklesWithOneStarAndAScrollGivesOffSmallSparks) {
+    Game game = Game::inCity();
+    const Bout bout(game, {}, {arena::Scroll{ScrollId::FireBall}, DropType::MagicCrystal, Enemy{}});
+    bout.touch({0, 1});
+    const Node* stars = game.find<GfxEffectStarShine>();
+    const Node* sparks = game.find<GfxEffectSmallFlame>();
+    ASSERT_TRUE(stars && sparks);
+    float tallest = 0; // a spark shrinks as it burns out
+    for (const auto& spark : sparks->getChildren())
+        tallest = std::max(tallest, measure::within(spark.get(), sparks).height);
+    measure::expect({
+        {"one star", static_cast<float>(stars->getChildren().size()), 1},
+        {"a spark is 0.1 of its effect high", tallest, 0.1f},
     });
 }
 

@@ -8,7 +8,7 @@
 
 void ManaPricedSprite::build(const std::string& image, const char* spark) {
     if (!image.empty()) addAtTileScale(image, {0.5f, 0.45f});
-    GfxEffectSmallFlame::create(spark, colors::kYellow, 0.14f, 20, 1, 1, {0.5f, 0.5f, 0.7f, 0.7f}, this);
+    GfxEffectSmallFlame::create(spark, colors::kYellow, 0.1f, 20, 1, 0.5f, {0.5f, 0.5f, 0.7f, 0.7f}, this);
     Node* tag = addAtTileScale("tag_mana.png", {0.64f, 0.83f});
     tag->setScale(tag->getScale() / 2);
     m_costLabel = addCostLabel();

@@ -84,8 +84,8 @@ std::optional<int> LevelFloorSlotTopstairSprite::getTipGroupId() const {
 
 bool LevelFloorSlotMagicCrystalSprite::init() {
     addAtTileScale("tag_magic_crystal.png");
-    GfxEffectStarShine::create("particle_star.png", colors::kWhite, 0.3f, 3,
-                               {.wait = 1, .fadeIn = 0.4f, .keep = 0.2f, .fadeOut = 0.4f}, {kMiddle, Size(0.6f, 0.6f)},
+    GfxEffectStarShine::create("particle_star.png", colors::kWhite, 0.3f, 1,
+                               {.wait = 1, .fadeIn = 0.2f, .keep = 0.2f, .fadeOut = 0.2f}, {kMiddle, Size(0.6f, 0.6f)},
                                this);
     return true;
 }
