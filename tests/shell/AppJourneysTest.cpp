@@ -122,6 +122,7 @@ TEST(AppJourney, APlatformPlayerRegistersRedeemsACodeAndPays) {
 
     game.back();
     EXPECT_EQ(game.java().lastCommand(), "request_exit");
+    EXPECT_FALSE(game.canTap("button_map.png")) << "the host's question takes every touch";
     game.tap("simulation_confirm");
     EXPECT_TRUE(Director::shared().hasEnded());
 }

@@ -95,12 +95,20 @@ const Node* popupOf(const Node* node) {
     return node;
 }
 
-/// Whether a touch on the node's middle reaches the screen that the node belongs to.
+/// The screen that the node belongs to: its popup, or else the layer of the scene that holds it.
+const Node* screenOf(const Node* node) {
+    if (const Node* popup = popupOf(node)) return popup;
+    while (node && node->getParent() && node->getParent()->getParent()) node = node->getParent();
+    return node;
+}
+
+/// Whether a touch on the node's middle reaches the screen that the node belongs to. A dialog that the host lays over
+/// the scene takes every touch, though it is no popup of the game's.
 bool isTappable(const Node* node) {
     const Point centre = centreOf(node);
     if (director().isSwitchingScenes() || !unclippedPart(node).contains(centre)) return false;
     return std::ranges::any_of(director().getInput().receiversAt(centre),
-                               [&](const Node* receiver) { return popupOf(receiver) == popupOf(node); });
+                               [&](const Node* receiver) { return screenOf(receiver) == screenOf(node); });
 }
 
 std::string describe(const Target& target) {
