@@ -1,7 +1,9 @@
 #include "support/Tour.h"
 
+#include "data/text/Help.h"
 #include "engine/core/Files.h"
 #include "engine/core/Text.h"
+#include "shell/help/HelpPopupLayer.h"
 #include "support/Paths.h"
 #include "yk/ui/YkPopupLayer.h"
 
@@ -59,7 +61,11 @@ private:
     static void leave(Game& game) {
         const auto open = game.popups();
         std::vector<Ref<YkPopupLayer>> held(open.begin(), open.end());
-        if (game.canTap("button_help.png")) game.tap("button_help.png");
+        if (game.canTap("button_help.png")) {
+            game.tap("button_help.png");
+            const auto* help = game.find<HelpPopupLayer>();
+            EXPECT_TRUE(help && !help->getHelp().getTitle().empty()) << "the help button opens an empty page";
+        }
         game.closeAllPopups();
         // The topmost first, since a popup holds the one that stepped aside for it.
         for (; !held.empty(); held.pop_back())

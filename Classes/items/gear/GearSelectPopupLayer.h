@@ -18,6 +18,8 @@ public:
     bool onMessageLayerResult(int button, int tag, const YkUserObject& userObject) override;
     bool onReceiveNetResponse(YkProtocol* reply) override;
     void updateByData() override;
+    /// Choosing a material is a step of improving the piece, which the detail's page tells of.
+    std::string getHelpFileName() const override { return "gear_detail.hlp"; }
 
     GearData* getGearData() const;
 

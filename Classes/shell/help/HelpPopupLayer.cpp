@@ -72,6 +72,10 @@ HelpPopupLayer::HelpPopupLayer(const std::string& fileName) : m_help(makeRef<Hel
     }
 }
 
+const Help& HelpPopupLayer::getHelp() const {
+    return *m_help;
+}
+
 void HelpPopupLayer::initAsSubLayer() {
     ValdrunePopupLayer::initAsSubLayer();
     const Rect view{0.5f, 0.5f, 0.8f * ui::plainPanel(this, 0.75f, 0.9f), 0.81f};

@@ -13,6 +13,8 @@ public:
 
     void initAsSubLayer() override;
 
+    const Help& getHelp() const;
+
 private:
     Ref<Help> m_help;
 };
