@@ -2,6 +2,7 @@
 #include "data/items/GearData.h"
 #include "data/progress/Quest.h"
 #include "engine/widgets/TableView.h"
+#include "items/BuffPopupLayer.h"
 #include "items/ProgressGame.h"
 #include "items/gear/GearSprite.h"
 #include "items/progress/DailyRewardPopupLayer.h"
@@ -134,6 +135,18 @@ TEST(Layout, ADailyRewardIsAsHighAsItsRow) {
     ASSERT_NE(row, nullptr);
     measure::expect({
         {"a day fills its row's height", measure::within(today, row).height, 1},
+    });
+}
+
+TEST(Layout, TheBoostsAndTheirRows) {
+    Game game = Game::inCity();
+    game.tap("button_up.png");
+
+    const auto frames = game.findAll(FramedIcon::kPlainFrame);
+    const auto framed = std::ranges::count_if(
+        frames, [](const Node* frame) { return measure::enclosing<BuffPopupLayer>(frame) != nullptr; });
+    measure::expect({
+        {"a boost's picture has no frame", static_cast<float>(framed), 0},
     });
 }
 
