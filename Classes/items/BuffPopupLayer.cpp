@@ -41,7 +41,10 @@ class BuffTableView final : public YkTableViewOf<Boost> {
     void initCell(TableViewCell* cell, YkCellItems& /*items*/) override {
         constexpr float kPictureHeight = 0.9f;
         rows::addPaper(cell, rows::kPaper, 0.98f);
-        rows::addPicture(cell, kPictureHeight)->setTag(kTagPicture);
+        // The boost's own picture, without the quality frame of an item.
+        FramedIcon* picture = rows::addPicture(cell, kPictureHeight);
+        picture->setFrameImage("");
+        picture->setTag(kTagPicture);
 
         const float left = rows::textLeft(cell, kPictureHeight);
         const float width = 0.97f - left;

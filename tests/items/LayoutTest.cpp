@@ -2,10 +2,13 @@
 #include "data/items/GearData.h"
 #include "data/progress/Quest.h"
 #include "engine/widgets/TableView.h"
+#include "items/BuffPopupLayer.h"
 #include "items/ProgressGame.h"
 #include "items/gear/GearSprite.h"
+#include "items/profile/SelectPortraitPopupLayer.h"
 #include "items/progress/DailyRewardPopupLayer.h"
 #include "items/progress/MainQuestSprite.h"
+#include "shell/Requests.h"
 #include "shell/ValdruneMainLayer.h"
 #include "shell/widgets/FramedIcon.h"
 #include "shell/widgets/RewardSprite.h"
@@ -15,6 +18,7 @@
 #include "yk/ui/YkScrollView.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -134,6 +138,36 @@ TEST(Layout, ADailyRewardIsAsHighAsItsRow) {
     ASSERT_NE(row, nullptr);
     measure::expect({
         {"a day fills its row's height", measure::within(today, row).height, 1},
+    });
+}
+
+TEST(Layout, TheBoostsAndTheirRows) {
+    Game game = Game::inCity();
+    game.tap("button_up.png");
+
+    const auto frames = game.findAll(FramedIcon::kPlainFrame);
+    const auto framed = std::ranges::count_if(
+        frames, [](const Node* frame) { return measure::enclosing<BuffPopupLayer>(frame) != nullptr; });
+    measure::expect({
+        {"a boost's picture has no frame", static_cast<float>(framed), 0},
+    });
+}
+
+TEST(Layout, ThePortraitChooser) {
+    Game game = Game::inCity();
+    // More pictures than the grid shows at once.
+    showPopup(SelectPortraitPopupLayer::create({.portraitMax = 15,
+                                                .imageNameFormat = "rune_%d.png",
+                                                .frameImageName = FramedIcon::kPlainFrame,
+                                                .purpose = PortraitPurpose::Player}));
+    game.settle();
+
+    std::vector<Node*> edges = game.findAll("border_table_upper.png");
+    std::ranges::copy(game.findAll("border_table_lower.png"), std::back_inserter(edges));
+    const auto onChooser = std::ranges::count_if(
+        edges, [](const Node* edge) { return measure::enclosing<SelectPortraitPopupLayer>(edge) != nullptr; });
+    measure::expect({
+        {"the grid has no edge images, even where pictures lie beyond", static_cast<float>(onChooser), 0},
     });
 }
 

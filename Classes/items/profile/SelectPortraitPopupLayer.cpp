@@ -79,9 +79,9 @@ void SelectPortraitPopupLayer::initAsSubLayer() {
     ValdrunePopupLayer::initAsSubLayer();
     const float width = ui::dialogPanel(this, 0.58f, 0.76f);
     addTopLine({0.5f, 0.82f, 0.88f * width, 0.07f});
-    m_grid = ui::table<SelectPortraitTableView>(this, {0.5f, 0.525f, 0.94f * width, 0.5f},
-                                                {.rowsInView = 2.5f, .columns = kColumns, .maximumChecked = 1},
-                                                m_choice.frameImageName);
+    m_grid = ui::table<SelectPortraitTableView>(
+        this, {0.5f, 0.525f, 0.94f * width, 0.5f},
+        {.rowsInView = 2.5f, .columns = kColumns, .maximumChecked = 1, .hasEdges = false}, m_choice.frameImageName);
     m_grid->setDataArray(portraitsOf(m_choice));
     ui::buttonPair(this, width, 0.2f, {"ok", [this] { okTouchCallback(); }},
                    {"cancel", [this] { cancelTouchCallback(); }});
