@@ -49,7 +49,7 @@ void ValdruneMainLayer::reconnect() {
     // A socket that never tried is one that the game dropped after a refusal, which the player has been told of or
     // which is being waited out: a request of a screen tries at once, but does not cut a wait short.
     if (!socket->hasTriedToConnect()) {
-        if (m_retryAt == 0) retryNow();
+        if (s_retryAt == 0) retryNow();
         return;
     }
     if (const std::optional<int64_t> since = socket->getSignedInTime()) {
@@ -70,7 +70,7 @@ void ValdruneMainLayer::retryLater() {
     const int64_t wait = s_backoff.fail(randomFraction());
     logLine("the server cannot be reached, %d times in a row: trying again in %lld ms", s_backoff.failures(),
             static_cast<long long>(wait));
-    m_retryAt = Utils::currentTimeMillis() + wait;
+    s_retryAt = Utils::currentTimeMillis() + wait;
     unschedule(&ValdruneMainLayer::retryNow); // a timer scheduled again would keep the time it has already run
     scheduleOnce(&ValdruneMainLayer::retryNow, static_cast<float>(wait) / 1000);
     showRetryBox();
@@ -78,13 +78,26 @@ void ValdruneMainLayer::retryLater() {
 
 void ValdruneMainLayer::retryNow() {
     unschedule(&ValdruneMainLayer::retryNow);
-    m_retryAt = 0;
+    s_retryAt = 0;
     if (m_retryBox) showRetryBox();
     sign_in::again();
 }
 
+void ValdruneMainLayer::takeUpRetry() {
+    if (s_retryAt == 0) return;
+    // The start scene signs in afresh, if at all.
+    if (m_disableAutoReconnect) {
+        s_retryAt = 0;
+        return;
+    }
+    const int64_t left = s_retryAt - Utils::currentTimeMillis();
+    if (left <= 0) return retryNow();
+    scheduleOnce(&ValdruneMainLayer::retryNow, static_cast<float>(left) / 1000);
+    showRetryBox();
+}
+
 void ValdruneMainLayer::showRetryBox() {
-    const std::string text = m_retryAt == 0 ? retryText() : retryText(m_retryAt - Utils::currentTimeMillis());
+    const std::string text = s_retryAt == 0 ? retryText() : retryText(s_retryAt - Utils::currentTimeMillis());
     if (m_retryBox) return m_retryBox->setText(text);
     m_retryBox = dynamic_cast<ValdruneMessageLayer*>(
         Yk::sharedYk()->showMessageLayer(text, YkMessageType::Ok, {}, {}, kTagRetry));
@@ -92,7 +105,7 @@ void ValdruneMainLayer::showRetryBox() {
 
 void ValdruneMainLayer::endRetries() {
     // The wait starts over only once the line has served: a server may accept a login and close the line at once.
-    m_retryAt = 0;
+    s_retryAt = 0;
     unschedule(&ValdruneMainLayer::retryNow);
     if (const Ref<ValdruneMessageLayer> box = std::move(m_retryBox)) box->leave();
 }

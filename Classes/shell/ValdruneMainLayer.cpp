@@ -94,6 +94,7 @@ void ValdruneMainLayer::onEnterFinished() {
     YkMainLayer::onEnterFinished();
     if (server_shutdown::isAnnounced()) showShutdownToast();
     schedule(&ValdruneMainLayer::tick, 1);
+    takeUpRetry();
     FeatureTipLayer::showIfDue(getTag());
 }
 
@@ -162,7 +163,7 @@ bool ValdruneMainLayer::onMessageLayerResult(int button, int tag, const YkUserOb
         return true;
     case kTagRetry:
         m_retryBox.reset();
-        if (button == kButtonOk && m_retryAt != 0) retryNow();
+        if (button == kButtonOk && s_retryAt != 0) retryNow();
         return true;
     case kTagSignInAgain:
         if (button == kButtonOk) returnToStartupLayer();

@@ -90,6 +90,8 @@ private:
     void reconnect();
     void retryLater();
     void retryNow();
+    /// A scene that comes in while a try waits takes the wait over, since the timer and the box went with the last.
+    void takeUpRetry();
     void showRetryBox();
     /// No try is due any more: a sign-in has been accepted, or refused for a reason that will not pass by itself.
     void endRetries();
@@ -111,8 +113,8 @@ private:
 
     /// Shared by the scenes, as the server is.
     static inline RetryBackoff s_backoff;
-    /// When the next try is due, by the client clock; 0 while none waits.
-    int64_t m_retryAt = 0;
+    /// When the next try is due, by the client clock; 0 while none waits. Shared by the scenes, as the wait is.
+    static inline int64_t s_retryAt = 0;
     /// Says that the server cannot be reached, and when the next try comes.
     Ref<ValdruneMessageLayer> m_retryBox;
 };

@@ -169,6 +169,8 @@ const Finding kFindings[] = {
     {"CalmVeteranFromCombat", 89100019, 4729},     // room for ore gained while the app was away, left unused
     {"CalmVeteranFromCity", 99200009, 2749},       // food changed while the app was away, counted from its return
     {"CalmVeteranFromCity", 99400009, 4993}, // silver above its capacity that lost a frame's making at each credit
+    {"FaultyNewcomerFromCampaignMap", 371668461, 4001}, // a tap through the host's quit question
+    {"FaultyVeteranFromWorldMap", 59987082, 4658},      // a wait for the next try, lost with the scene that began it
 };
 
 void PrintTo(const Finding& finding, std::ostream* out) {

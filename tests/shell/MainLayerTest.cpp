@@ -30,6 +30,7 @@
 #include "support/Game.h"
 #include "support/Sandbox.h"
 #include "support/messages/SampleBlocks.h"
+#include "yk/Yk.h"
 #include "yk/network/YkSocket.h"
 #include "yk/util/Utils.h"
 
@@ -607,6 +608,22 @@ TEST(Reconnection, AFullServerIsTriedAgainAfterTheWait) {
     game.settle();
     EXPECT_THAT(game.server().requests(kLogin), SizeIs(2));
     EXPECT_THAT(game.popups(), IsEmpty());
+    EXPECT_TRUE(YkSocket::sharedSocket()->isSignedIn());
+}
+
+TEST(Reconnection, ASceneThatComesInDuringTheWaitTakesUpTheNextTry) {
+    Game game = Game::inCity();
+    for (int refusal = 0; refusal < 4; ++refusal) game.server().failNext(kLogin, 20011);
+    cutConnection(game);
+    game.stepUntil([] { return failuresCounted() == 4; }, 10s);
+    ASSERT_TRUE(saysTheServerIsAway(game));
+    sendRequest<ProtocolQuestQuery>(); // a request during the wait does not cut it short
+    game.advance(100ms);
+    // A change of scene that was under way when the line went, such as the one that the map's answer begins.
+    Yk::sharedYk()->replaceMainLayer(screens::createCity(false));
+    game.advance(5s);
+    game.settle();
+    EXPECT_THAT(game.server().requests(kLogin), SizeIs(5));
     EXPECT_TRUE(YkSocket::sharedSocket()->isSignedIn());
 }
 
