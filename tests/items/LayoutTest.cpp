@@ -141,15 +141,19 @@ TEST(Layout, ADailyRewardIsAsHighAsItsRow) {
     });
 }
 
+/// How many of the nodes stand on a popup of that class.
+template <class Popup>
+float countOn(const std::vector<Node*>& nodes) {
+    return static_cast<float>(
+        std::ranges::count_if(nodes, [](const Node* node) { return measure::enclosing<Popup>(node) != nullptr; }));
+}
+
 TEST(Layout, TheBoostsAndTheirRows) {
     Game game = Game::inCity();
     game.tap("button_up.png");
 
-    const auto frames = game.findAll(FramedIcon::kPlainFrame);
-    const auto framed = std::ranges::count_if(
-        frames, [](const Node* frame) { return measure::enclosing<BuffPopupLayer>(frame) != nullptr; });
     measure::expect({
-        {"a boost's picture has no frame", static_cast<float>(framed), 0},
+        {"a boost's picture has no frame", countOn<BuffPopupLayer>(game.findAll(FramedIcon::kPlainFrame)), 0},
     });
 }
 
@@ -164,10 +168,8 @@ TEST(Layout, ThePortraitChooser) {
 
     std::vector<Node*> edges = game.findAll("border_table_upper.png");
     std::ranges::copy(game.findAll("border_table_lower.png"), std::back_inserter(edges));
-    const auto onChooser = std::ranges::count_if(
-        edges, [](const Node* edge) { return measure::enclosing<SelectPortraitPopupLayer>(edge) != nullptr; });
     measure::expect({
-        {"the grid has no edge images, even where pictures lie beyond", static_cast<float>(onChooser), 0},
+        {"the grid has no edge images, even where pictures lie beyond", countOn<SelectPortraitPopupLayer>(edges), 0},
     });
 }
 
