@@ -45,22 +45,18 @@ std::string secondLineOf(const Summary& summary) {
 
 /// A summary row: the picture 0.025 from the left, 0.9 of the row high; the first line on its plate at 0.725; the
 /// second at 0.275; "detail" 0.025 from the right end.
-constexpr CardLayout kSummaryRow{
-    .paper = rows::kPaper,
-    .paperHeight = 0.98f,
-    .pictureLeft = 0.025f,
-    .pictureHeight = 0.9f,
-    .plateY = 0.725f,
-    .plateHeight = 0.3f,
-    .nameFont = 0.2f,
-    .detailY = 0.275f,
-    .detailFont = 0.20125f,
-    .detailColor = ui::kMoss,
-    .buttonRight = 0.025f,
-    .buttonY = 0.32f,
-    .buttonHeight = 0.5175f,
-    .gap = 0.015f,
-};
+constexpr CardLayout kSummaryRow = [] {
+    CardLayout row = kCardRow;
+    row.pictureLeft = 0.025f;
+    row.pictureHeight = 0.9f;
+    row.plateY = 0.725f;
+    row.nameFont = 0.2f;
+    row.detailY = 0.275f;
+    row.detailFont = 0.20125f;
+    row.buttonRight = 0.025f;
+    row.buttonHeight = 0.5175f;
+    return row;
+}();
 
 /// Its rows are indexes of `kSummaries`.
 class StrongholdTableView final : public CardTableView<YkInteger> {

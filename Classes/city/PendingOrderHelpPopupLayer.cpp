@@ -16,25 +16,16 @@ constexpr int kHelpButton = 1;
 
 /// A request for help: the asker's face 0.76 of the row high, 0.03 from the left; the level's badge 0.38 high and the
 /// nickname in 0.1976 on a plate 0.304 high; the order at 0.31 in 0.209.
-constexpr CardLayout kHelpRow{
-    .paper = rows::kPaper,
-    .paperHeight = 0.98f,
-    .pictureLeft = 0.03f,
-    .pictureHeight = 0.76f,
-    .plateY = 0.72f,
-    .plateHeight = 0.304f,
-    .nameFont = 0.1976f,
-    .detailY = 0.31f,
-    .detailFont = 0.209f,
-    .detailColor = ui::kMoss,
-    .buttonRight = 0.03f,
-    .buttonY = 0.32f,
-    .buttonHeight = 0.42f,
-    .gap = 0.015f,
-    .faceHeight = 0.76f,
-    .badgeHeight = 0.38f,
-    .nicknameFont = 0.1976f,
-};
+constexpr CardLayout kHelpRow = [] {
+    CardLayout row = kCardRow;
+    row.pictureHeight = row.faceHeight = 0.76f;
+    row.badgeHeight = 0.38f;
+    row.plateHeight = 0.304f;
+    row.nameFont = row.nicknameFont = 0.1976f;
+    row.detailY = 0.31f;
+    row.detailFont = 0.209f;
+    return row;
+}();
 
 /// Who asks, for what, and how many have helped.
 class PendingOrderHelpTableView final : public CardTableView<PendingOrder, PersonCard> {
