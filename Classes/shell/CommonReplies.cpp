@@ -175,7 +175,7 @@ void ValdruneMainLayer::renewPopups() {
     for (ValdrunePopupLayer* popup : open) {
         if (popup->renewAfterSignIn() == ValdrunePopupLayer::Renewal::Stays) continue;
         logLine("popup %d closes: the server's record shows its action done", popup->getTag());
-        popup->closeAsCarriedOut();
+        popup->onBack();
     }
 }
 

@@ -28,12 +28,10 @@ public:
 
     /// Whether the popup stays open under the record that a new sign-in has brought in place of the one it was built
     /// on. A popup takes up afresh here what it keeps of the record; one whose action closes it on success answers
-    /// `Closes` once the record shows that action carried out, and is then closed by `closeAsCarriedOut`. The scene's
-    /// refresh (`updateByData`) follows, so that what stays shows the new record.
+    /// `Closes` once the record shows that action carried out, and is then closed as that success closes it. The
+    /// scene's refresh (`updateByData`) follows, so that what stays shows the new record.
     enum class Renewal { Stays, Closes };
     virtual Renewal renewAfterSignIn() { return Renewal::Stays; }
-    /// Closes the popup as its action's success does.
-    virtual void closeAsCarriedOut() { onBack(); }
 
     PopupAnimation getAnimationType() const { return m_animation; }
     void setAnimationType(PopupAnimation animation) { m_animation = animation; }
